@@ -1,0 +1,1 @@
+"""Turns the sources in assets/ into the pictures, texts and sounds that the game loads."""

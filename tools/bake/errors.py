@@ -1,0 +1,2 @@
+class BakeError(Exception):
+    """A fault in a source, worded for its author."""
