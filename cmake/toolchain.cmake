@@ -1,0 +1,22 @@
+if(NOT CMAKE_BUILD_TYPE)
+    set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+option(TABBERNOOK_WERROR "Treat warnings as errors" OFF)
+add_compile_options(-Wall -Wextra $<$<BOOL:${TABBERNOOK_WERROR}>:-Werror>)
+
+option(TABBERNOOK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+if(TABBERNOOK_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/input.h"
+#include "engine/scene.h"
+
+#include <mutex>
+
+inline constexpr double FrameSeconds = 1.0 / 60;
+
+// The frame loop and the running scene.
+class Director {
+public:
+    // Runs posted tasks, input, actions, then the tick. The platform supplies the time, and draws afterwards.
+    void frame(double seconds);
+    void draw(DrawList& list) const;
+
+    // Input stops at once; at the next frame the old scene exits and the new one enters.
+    void switchTo(ScenePtr scene);
+    const ScenePtr& scene() const { return m_scene; }
+    bool switching() const { return m_next != nullptr; }
+
+    // Runs a task on the main thread at the start of the next frame. Any thread may call this.
+    void post(std::function<void()> task);
+
+    // While the loop is stopped, tasks and input still arrive but actions and the tick stand still.
+    void stopLoop() { m_looping = false; }
+    void startLoop();
+    bool looping() const { return m_looping; }
+
+    // Asks the platform to end the application after this frame.
+    void end() { m_ended = true; }
+    bool ended() const { return m_ended; }
+    // Leaves the running scene and forgets everything pending.
+    void reset();
+
+    Input& input() { return m_input; }
+
+private:
+    void enterNextScene();
+    void runPostedTasks();
+
+    ScenePtr m_scene;
+    ScenePtr m_next;
+    Input m_input;
+    std::mutex m_tasksMutex;
+    std::vector<std::function<void()>> m_tasks;
+    bool m_looping = true;
+    bool m_freshStart = false; // The next step's time was spent loading or standing still.
+    bool m_ended = false;
+};
+
+Director& director();

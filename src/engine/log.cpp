@@ -1,0 +1,25 @@
+#include "engine/log.h"
+
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+spdlog::logger& logger() {
+    static const auto instance = spdlog::stderr_logger_mt("tabbernook");
+    return *instance;
+}
+
+spdlog::level::level_enum toSpdlog(LogLevel level) {
+    return level == LogLevel::Info ? spdlog::level::info : spdlog::level::warn;
+}
+
+} // namespace
+
+void writeLog(LogLevel level, std::string_view message) {
+    logger().log(toSpdlog(level), message);
+}
+
+void setLogLevel(LogLevel lowest) {
+    logger().set_level(toSpdlog(lowest));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class Picture;
+
+// A named picture. Its transparent border is trimmed away, but still counts for its size.
+struct Frame {
+    std::string name;
+    Size size;
+    Rect drawn;  // The trimmed part within `size`.
+    Rect source; // Where that part lies in the picture, in pixels from the top left.
+    std::shared_ptr<Picture> picture;
+};
+
+using FramePtr = std::shared_ptr<const Frame>;
+
+// The frames of the loaded sheets. Loads are not counted, and whoever holds a frame keeps it after an unload.
+class Sheets {
+public:
+    // Reads the sheet's index; its pictures are decoded in the background.
+    void load(const std::string& path);
+    // Loads a sheet that every scene uses: unloading it does nothing.
+    void loadForGood(const std::string& path);
+    void unload(const std::string& path);
+
+    // The current language's variant of a frame, or of a picture file ("res/...").
+    // An unknown name is reported and gives an empty frame.
+    FramePtr frame(const std::string& name);
+    bool has(const std::string& name) const { return m_frames.contains(name); }
+
+private:
+    struct Sheet {
+        std::vector<FramePtr> frames;
+        bool forGood = false;
+    };
+
+    std::map<std::string, Sheet> m_sheets;
+    std::unordered_map<std::string, std::vector<FramePtr>> m_frames; // Several sheets may hold a name; the last wins.
+};
+
+Sheets& sheets();
