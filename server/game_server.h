@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace server {
+
+struct Options {
+    std::string database{}; // an SQLite file, created when there is none
+    std::string listen = "127.0.0.1";
+    int port = 0;              // 0 takes a free one
+    std::string certificate{}; // with a key (both PEM files) the server speaks HTTPS
+    std::string key{};
+};
+
+/// The stand-in game server. It answers on threads of its own from construction to destruction.
+class GameServer {
+public:
+    /// Throws std::runtime_error when the database, the certificate or the port cannot be had.
+    explicit GameServer(const Options& options);
+    ~GameServer();
+
+    /// The base address for the client, such as "http://127.0.0.1:40123".
+    const std::string& address() const;
+
+private:
+    struct Running;
+    std::unique_ptr<Running> m_running;
+};
+
+} // namespace server

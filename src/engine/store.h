@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace sql {
+class Database;
+}
+
+/// The key-value store: read from memory, kept in one SQLite file. Main thread only.
+/// Until it is opened it lives in memory alone, which is all that most tests need.
+class Store {
+public:
+    using Value = std::variant<std::int64_t, double, std::string>;
+    using Entry = std::pair<std::string, Value>;
+    using Entries = std::map<std::string, Value, std::less<>>;
+
+    enum class Opened {
+        Ok,
+        SetAside, // the file was damaged: it now has another name, and the store is empty
+        Failed,   // it cannot be read or created: nothing will be kept
+    };
+
+    Store();
+    ~Store();
+
+    /// Replaces the entries by those of the file, which is created when there is none.
+    Opened open(const std::string& path);
+    /// Forgets the file and every entry, without committing.
+    void close();
+
+    // A missing key, or a text read as a number or the reverse, gives 0 or the empty text.
+    int getInt(std::string_view key) const;
+    std::int64_t getInt64(std::string_view key) const;
+    double getDouble(std::string_view key) const;
+    std::string getString(std::string_view key) const;
+    const Entries& entries() const { return m_entries; }
+
+    void set(std::string_view key, Value value);
+    void setInt(std::string_view key, std::int64_t value) { set(key, value); }
+    void setDouble(std::string_view key, double value) { set(key, value); }
+    void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+
+    /// Writes everything set since the last commit as one transaction; costs nothing when nothing was.
+    /// False, once, when that fails: the entries then go out with the next write.
+    [[nodiscard]] bool commit();
+
+    /// For the player: why the last open or commit did not go well.
+    const std::string& error() const { return m_error; }
+
+private:
+    void read(const std::string& path);
+
+    std::unique_ptr<sql::Database> m_file;
+    Entries m_entries;
+    Entries m_unwritten;
+    bool m_wantsFile = false;
+    bool m_commitDue = false;
+    std::string m_error;
+};
+
+Store& store();
+
+/// A value as one would type it: whole numbers have no fraction.
+std::string toText(const Store::Value& value);

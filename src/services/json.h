@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+/// A forgiving view of a JSON text: whatever is missing or of another type reads as empty or 0.
+///     Json::parse(reply)["MCard"][2]["kind"].decimal()
+class Json {
+public:
+    /// A text that is not JSON gives a missing value.
+    static Json parse(std::string_view text);
+
+    Json operator[](std::string_view key) const;
+    Json operator[](int place) const;
+
+    bool isObject() const;
+    bool isText() const;
+    std::string text() const;
+    /// A JSON integer.
+    int integer() const;
+    /// A JSON text that begins with a decimal number.
+    int decimal() const;
+    std::int64_t decimal64() const;
+
+private:
+    struct Node;
+    std::shared_ptr<const Node> m_node;
+};
+
+/// Skips white space, takes a sign and then digits up to the first other character. Without digits 0;
+/// a number that does not fit gives the nearest that does.
+std::int64_t leadingNumber64(std::string_view text);
+int leadingNumber(std::string_view text);
