@@ -88,7 +88,7 @@ class Recorder:
         return self.picture(path, width * len(characters), height, lambda: body)
 
     def words(self, key, x, y, w, h, size=40, fill=INK, outline=None, outline_width=4, align="center",
-              valign="middle", lang=None, args=(), only=None, font=None):
+              valign="middle", lang=None, args=(), only=None, font=HEAVY_FONT):
         args = args if isinstance(args, (list, tuple)) else [args]
         style = ((x, y, w, h), size, fill, outline, outline_width, align, valign)
         self.pending_words.append(Words(key, only or lang, args, font, style))
