@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/textures.h"
+
+struct SDL_Window;
+
+// Plays draw lists through SDL, stretching the design area over its whole output.
+class Renderer {
+public:
+    static constexpr std::size_t DefaultBudgetBytes = 200 << 20;
+
+    // Throws std::runtime_error when the window cannot be drawn into.
+    explicit Renderer(SDL_Window* window);
+    // Draws into memory at the design size, for screenshots and tests.
+    explicit Renderer(std::size_t budgetBytes = DefaultBudgetBytes);
+
+    // Clears the output and draws the list.
+    void draw(const DrawList& list);
+    // Shows what was drawn, then uses the pause for the pictures to come.
+    void present();
+
+    Color pixelAt(Point point) const;
+    bool savePng(const std::string& path) const;
+    SDL_Renderer* sdl() const { return m_renderer.get(); }
+
+private:
+    void drawQuad(const Quad& quad, Point pixelsPerPoint) const;
+
+    SurfacePtr m_memory;
+    std::shared_ptr<SDL_Renderer> m_renderer;
+    Textures m_textures;
+};

@@ -1,0 +1,111 @@
+#include "engine/audio.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/missing.h"
+#include "engine/worker.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+#include <optional>
+
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int BufferFrames = 1024;
+constexpr int Channels = 24;
+constexpr int AllChannels = -1;
+
+// Every call goes through one worker, in order, so that decoding a file never holds up a frame.
+class SoundDevice : public Audio {
+public:
+    SoundDevice() { Mix_AllocateChannels(Channels); }
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+    ~SoundDevice() override {
+        m_worker.reset();
+        Mix_HaltChannel(AllChannels);
+        m_music.reset();
+        m_effects.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void playMusic(const std::string& path) override {
+        m_worker->add([this, path, file = files::fullPath(path)] {
+            m_music.reset(Mix_LoadMUS(file.c_str()));
+            if (!m_music || Mix_PlayMusic(m_music.get(), -1) != 0)
+                reportMissing(Missing::Sound, path);
+        });
+    }
+    void stopMusic() override {
+        m_worker->add([this] { m_music.reset(); });
+    }
+    void pauseMusic() override { m_worker->add(Mix_PauseMusic); }
+    void resumeMusic() override { m_worker->add(Mix_ResumeMusic); }
+    void setMusicVolume(float volume) override {
+        m_worker->add([volume] { Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME)); });
+    }
+
+    void preloadEffect(const std::string& path) override {
+        m_worker->add([this, path, file = files::fullPath(path)] { effect(path, file); });
+    }
+    EffectId playEffect(const std::string& path) override {
+        const EffectId id = nextEffectId();
+        m_worker->add([this, id, path, file = files::fullPath(path)] {
+            Mix_Chunk* chunk = effect(path, file);
+            if (const int channel = chunk ? Mix_PlayChannel(AllChannels, chunk, 0) : -1; channel >= 0)
+                m_playing.at(channel) = id;
+        });
+        return id;
+    }
+    void stopEffect(EffectId id) override { onChannelOf(id, Mix_HaltChannel); }
+    void pauseEffect(EffectId id) override { onChannelOf(id, Mix_Pause); }
+    void resumeEffect(EffectId id) override { onChannelOf(id, Mix_Resume); }
+    void stopAllEffects() override {
+        m_worker->add([] { Mix_HaltChannel(AllChannels); });
+    }
+    void pauseAllEffects() override {
+        m_worker->add([] { Mix_Pause(AllChannels); });
+    }
+    void resumeAllEffects() override {
+        m_worker->add([] { Mix_Resume(AllChannels); });
+    }
+
+private:
+    Mix_Chunk* effect(const std::string& path, const std::string& file) {
+        const auto [entry, isNew] = m_effects.try_emplace(path);
+        if (isNew)
+            entry->second = {Mix_LoadWAV(file.c_str()), Mix_FreeChunk};
+        if (!entry->second)
+            reportMissing(Missing::Sound, path);
+        return entry->second.get();
+    }
+
+    void onChannelOf(EffectId id, auto command) {
+        m_worker->add([this, id, command] {
+            for (int channel = 0; channel < Channels; ++channel)
+                if (id != 0 && m_playing.at(channel) == id)
+                    command(channel);
+        });
+    }
+
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> m_music{nullptr, Mix_FreeMusic};
+    std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
+    std::array<EffectId, Channels> m_playing{};
+    std::optional<Workers> m_worker{1};
+};
+
+} // namespace
+
+std::unique_ptr<Audio> openSoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferFrames) != 0) {
+        logWarning("Playing without sound: {}", SDL_GetError());
+        return nullptr;
+    }
+    return std::make_unique<SoundDevice>();
+}

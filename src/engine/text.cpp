@@ -1,0 +1,212 @@
+#include "engine/text.h"
+
+#include "engine/fonts.h"
+#include "engine/picture.h"
+
+#include <SDL_surface.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+namespace {
+
+// Lines are placed by these shares of the font size, so that no fallback font can shift them.
+constexpr float LinePitch = 1.28F;
+constexpr float TightestLinePitch = 1.1F;
+constexpr float TightestPitchOfTallScripts = 1.3F;
+constexpr float LineHeight = 1.1F;
+constexpr float BaselineBelowMiddle = 0.36F;
+
+constexpr float ShrinkStep = 0.95F;
+constexpr float SmallestSize = 9;
+// Rather than shrink below this share for the sake of one long word, the word is broken.
+constexpr float BreakWordsBelow = 0.55F;
+constexpr int LargestSide = 8192;
+
+template <typename T, auto Free>
+using Owned = std::unique_ptr<T, decltype([](T* doomed) { Free(doomed); })>;
+
+PangoContext* context() {
+    static PangoContext* const instance = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        // Labels get scaled, so their letters are not fitted to pixels.
+        const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(made, options.get());
+        pango_context_set_round_glyph_positions(made, FALSE);
+        return made;
+    }();
+    pango_context_set_language(instance, pango_language_from_string(languageTag().c_str()));
+    return instance;
+}
+
+// Korean reads best broken at its spaces, not between any two syllables.
+void keepKoreanWordsWhole(PangoLayout* layout, const std::string& text) {
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
+        unbroken->start_index = start;
+        unbroken->end_index = end;
+        pango_attr_list_insert(attributes.get(), unbroken);
+        start = end + 1;
+    }
+    pango_layout_set_attributes(layout, attributes.get());
+}
+
+// A text shaped, wrapped and shrunk to its box.
+class Block {
+public:
+    Block(const std::string& rawText, const TextStyle& style) : m_style(style), m_layout(pango_layout_new(context())) {
+        const std::string text = validUtf8(rawText);
+        pango_layout_set_text(m_layout.get(), text.c_str(), -1);
+        if (style.box.width > 0)
+            pango_layout_set_width(m_layout.get(), pango_units_from_double(style.box.width));
+        if (displayLanguage() == "ko")
+            keepKoreanWordsWhole(m_layout.get(), text);
+        for (shape(style.size); !fits() && m_fontSize > SmallestSize;)
+            shape(m_fontSize * ShrinkStep);
+    }
+
+    TextFit fit() const {
+        return {{m_style.box.width > 0 ? m_style.box.width : std::ceil(m_width),
+                 m_style.box.height > 0 ? m_style.box.height : std::ceil(height())},
+                m_fontSize,
+                pango_layout_get_unknown_glyphs_count(m_layout.get())};
+    }
+
+    // Calls `visit(line, start of its baseline)`; y runs downwards from the top of the box.
+    void forEachLine(auto visit) const {
+        const Size box = fit().size;
+        const float top = (box.height - height()) * static_cast<float>(m_style.valign) / 2;
+        float baseline = top + m_fontSize * (LineHeight / 2 + BaselineBelowMiddle);
+        for (const Line& line : m_lines) {
+            visit(line, Point{(box.width - line.width) * static_cast<float>(m_style.align) / 2, std::round(baseline)});
+            baseline += pitch();
+        }
+    }
+
+    struct Line {
+        PangoLayoutLine* glyphs;
+        float width;
+        PangoRectangle ink;
+    };
+
+private:
+    void shape(float fontSize) {
+        m_fontSize = fontSize;
+        const Owned<PangoFontDescription, pango_font_description_free> font(
+            pango_font_description_from_string(fontDescription(m_style.fontFile).c_str()));
+        pango_font_description_set_absolute_size(font.get(), fontSize * PANGO_SCALE);
+        pango_layout_set_font_description(m_layout.get(), font.get());
+        if (fontSize < m_style.size * BreakWordsBelow) {
+            pango_layout_set_attributes(m_layout.get(), nullptr);
+            pango_layout_set_wrap(m_layout.get(), PANGO_WRAP_WORD_CHAR);
+        }
+
+        m_lines.clear();
+        m_width = 0;
+        for (GSList* item = pango_layout_get_lines_readonly(m_layout.get()); item; item = item->next) {
+            Line line{static_cast<PangoLayoutLine*>(item->data), 0, {}};
+            PangoRectangle logical;
+            pango_layout_line_get_extents(line.glyphs, &line.ink, &logical);
+            pango_extents_to_pixels(&line.ink, nullptr);
+            line.width = static_cast<float>(pango_units_to_double(logical.width));
+            m_width = std::max(m_width, line.width);
+            m_lines.push_back(line);
+        }
+    }
+
+    float pitch() const {
+        const bool tall = displayLanguage() == "th" || displayLanguage() == "ar";
+        const float asked = LinePitch + m_style.lineSpacing / m_style.size;
+        return m_fontSize * std::max(asked, tall ? TightestPitchOfTallScripts : TightestLinePitch);
+    }
+
+    float height() const { return m_fontSize * LineHeight + pitch() * static_cast<float>(m_lines.size() - 1); }
+
+    bool fits() const {
+        const Size box = m_style.box;
+        return (box.width <= 0 || m_width <= box.width + 1) && (box.height <= 0 || height() <= box.height + 1);
+    }
+
+    const TextStyle& m_style;
+    Owned<PangoLayout, g_object_unref> m_layout;
+    std::vector<Line> m_lines;
+    float m_fontSize = 0;
+    float m_width = 0;
+};
+
+void setSource(cairo_t* cairo, Color color) {
+    cairo_set_source_rgb(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0);
+}
+
+// Cairo multiplies colours by their alpha and SDL does not expect that. Clear pixels take the colour of the text's
+// edge, or scaling would blend black into it.
+void straightenAlpha(SDL_Surface& surface, Color edge) {
+    for (Uint32& pixel : std::span(static_cast<Uint32*>(surface.pixels), surface.h * surface.pitch / 4)) {
+        const Uint32 alpha = pixel >> 24;
+        const auto channel = [&](int shift) { return ((pixel >> shift & 0xFF) * 255 / alpha) << shift; };
+        if (alpha == 0)
+            pixel = edge.r << 16 | edge.g << 8 | edge.b;
+        else if (alpha < 255)
+            pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+    }
+}
+
+} // namespace
+
+TextFit fitText(const std::string& text, const TextStyle& style) {
+    return Block(text, style).fit();
+}
+
+TextImage paintText(const std::string& text, const TextStyle& style) {
+    const Block block(text, style);
+    const int margin = static_cast<int>(style.outline.width) + 2;
+    SDL_Rect ink{};
+    block.forEachLine([&](const Block::Line& line, Point at) {
+        const SDL_Rect own{static_cast<int>(at.x) + line.ink.x - margin, static_cast<int>(at.y) + line.ink.y - margin,
+                           line.ink.width + 2 * margin, line.ink.height + 2 * margin};
+        if (line.ink.width > 0)
+            SDL_UnionRect(&ink, &own, &ink);
+    });
+    ink.w = std::min(ink.w, LargestSide);
+    ink.h = std::min(ink.h, LargestSide);
+    const SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    if (SDL_RectEmpty(&ink) || !pixels)
+        return {};
+
+    const Owned<cairo_surface_t, cairo_surface_destroy> canvas(cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(pixels->pixels), CAIRO_FORMAT_ARGB32, ink.w, ink.h, pixels->pitch));
+    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(canvas.get()));
+    block.forEachLine([&](const Block::Line& line, Point at) {
+        cairo_move_to(cairo.get(), at.x - static_cast<float>(ink.x), at.y - static_cast<float>(ink.y));
+        pango_cairo_layout_line_path(cairo.get(), line.glyphs);
+    });
+    // An outline in the text's own colour only thickens it, so a thin one keeps the letters open.
+    const bool thickens = style.outline.color == style.color;
+    if (style.outline.width > 0) {
+        setSource(cairo.get(), style.outline.color);
+        cairo_set_line_width(cairo.get(), thickens ? 0.6 : 2.0 * style.outline.width);
+        cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cairo.get());
+    }
+    setSource(cairo.get(), style.color);
+    cairo_fill(cairo.get());
+    cairo_surface_flush(canvas.get());
+    straightenAlpha(*pixels, style.outline.width > 0 ? style.outline.color : style.color);
+
+    return {std::make_shared<Picture>(pixels),
+            {ink.x, block.fit().size.height - static_cast<float>(ink.y + ink.h), ink.w, ink.h}};
+}
+
+std::string validUtf8(std::string_view text) {
+    if (text.empty())
+        return {};
+    return Owned<char, g_free>(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()))).get();
+}
