@@ -180,6 +180,8 @@ public:
     void reStartApp();
     void returnCall(int code, const std::string& mail, const std::string& uid, const std::string& name);
     void callbackExtension(int kind, const std::string& folder);
+    /// Takes the slot by value because a callback may ask again, and so replace itself while it runs.
+    static void deliver(Callback slot, int result);
 
 private:
     void start();
@@ -188,13 +190,12 @@ private:
     void setLanguage(const std::string& code);
     void getLangFont();
     void emptyPostBox();
-    void stopCookingSounds();
 
     bool m_musicPlaying = false;
     std::string m_musicPath;
     int m_intBusBgmTurn = 0; // the low grades take their three tunes in turn
     int m_lastEffect = 0;
     std::string m_lastEffectPath;
-    std::array<std::optional<int>, 3> m_skillSounds; // the audio engine's ids
-    std::optional<int> m_cookingSound;
+    std::array<int, 3> m_skillSounds{}; // the audio engine's ids
+    int m_cookingSound = 0;
 };

@@ -20,6 +20,10 @@ void addSearchFolder(const std::string& folder) {
     searchFolders().emplace(searchFolders().begin(), folder);
 }
 
+void addFallbackFolder(const std::string& folder) {
+    searchFolders().emplace_back(folder);
+}
+
 std::string fullPath(const std::string& path) {
     for (const auto& folder : searchFolders()) {
         std::error_code ignored;

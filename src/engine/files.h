@@ -7,6 +7,8 @@
 namespace files {
 
 void addSearchFolder(const std::string& folder);
+// Searched only for what no other folder has.
+void addFallbackFolder(const std::string& folder);
 // Empty when the file is nowhere.
 std::string fullPath(const std::string& path);
 bool exists(const std::string& path);

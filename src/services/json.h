@@ -9,6 +9,7 @@
 ///     Json::parse(reply)["MCard"][2]["kind"].decimal()
 class Json {
 public:
+    Json() = default;
     /// A text that is not JSON gives a missing value.
     static Json parse(std::string_view text);
 
@@ -26,6 +27,8 @@ public:
 
 private:
     struct Node;
+    explicit Json(Node node);
+
     std::shared_ptr<const Node> m_node;
 };
 

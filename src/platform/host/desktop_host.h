@@ -13,8 +13,6 @@ struct DesktopHostOptions {
     /// Plays the rewarded video and calls `done` once with REWARD_CLOSE_SUCC or REWARD_CLOSE_FAIL.
     /// Without it no video is ever ready.
     std::function<void(std::function<void(int code)> done)> showVideo{};
-    /// Tells the player something in the platform's own manner.
-    std::function<void(const std::string& text)> showMessage{};
     /// Saves, and replaces the process by a fresh one.
     std::function<void()> restart{};
 };
@@ -30,7 +28,6 @@ public:
     std::string emailSign(const std::string& key, const std::string& email, const std::string& password) override;
 
 private:
-    void refuseSignIn(std::string_view provider, int failureCode) const;
     void playVideo() const;
 
     DesktopHostOptions m_options;

@@ -1,0 +1,97 @@
+#include "server/game_server.h"
+
+#include "engine/log.h"
+#include "server/api.h"
+
+#include <httplib.h>
+
+namespace server {
+namespace {
+
+constexpr std::size_t MaxBodyBytes = 8192; // a save form is about 2,500
+constexpr int Threads = 4;
+
+std::unique_ptr<httplib::Server> makeListener(const Options& options) {
+    std::unique_ptr<httplib::Server> listener;
+    if (options.certificate.empty())
+        listener = std::make_unique<httplib::Server>();
+    else
+        listener = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
+    if (!listener->is_valid())
+        throw std::runtime_error("cannot use the certificate " + options.certificate + " with the key " + options.key);
+
+    listener->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(Threads).release(); };
+    listener->set_keep_alive_max_count(1); // an idle connection would hold up the stop
+    listener->set_tcp_nodelay(true);
+    // The default would let a second server share the port unnoticed.
+    listener->set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+
+    // The cap holds only for a body whose real length is declared up front.
+    listener->set_payload_max_length(MaxBodyBytes);
+    listener->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
+            !request.has_header("Content-Encoding"))
+            return httplib::Server::HandlerResponse::Unhandled;
+        response.status = 400;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    return listener;
+}
+
+} // namespace
+
+struct GameServer::Running {
+    explicit Running(const Options& options) : members(options.database), listener(makeListener(options)) {}
+
+    void answer(const Endpoint& endpoint, const httplib::Request& request, httplib::Response& response) {
+        try {
+            const std::lock_guard lock(mutex);
+            response.set_content(endpoint.answer(members, request.params), "application/json");
+        } catch (const Refusal& refusal) {
+            response.status = refusal.status;
+            response.set_content(refusal.what(), "text/plain");
+        } catch (const std::exception& error) {
+            logWarning("The server failed at {}: {}", endpoint.path, error.what());
+            response.status = 500;
+        }
+    }
+
+    std::mutex mutex;
+    Members members;
+    std::unique_ptr<httplib::Server> listener;
+    std::thread thread;
+    std::string address;
+};
+
+GameServer::GameServer(const Options& options) : m_running(std::make_unique<Running>(options)) {
+    httplib::Server& listener = *m_running->listener;
+    for (const Endpoint& endpoint : endpoints())
+        listener.Post(endpoint.path, [this, &endpoint](const httplib::Request& request, httplib::Response& response) {
+            m_running->answer(endpoint, request, response);
+        });
+
+    const int port = options.port == 0 ? listener.bind_to_any_port(options.listen) : options.port;
+    if (port < 0 || (options.port != 0 && !listener.bind_to_port(options.listen, port)))
+        throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.listen, options.port));
+    const std::string host = options.listen.find(':') == std::string::npos ? options.listen : "[" + options.listen + "]";
+    m_running->address = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https", host, port);
+
+    m_running->thread = std::thread([&listener] { listener.listen_after_bind(); });
+    // A stop that came before the listener runs would be lost.
+    while (!listener.is_running())
+        std::this_thread::yield();
+}
+
+GameServer::~GameServer() {
+    m_running->listener->stop();
+    m_running->thread.join();
+}
+
+const std::string& GameServer::address() const {
+    return m_running->address;
+}
+
+} // namespace server

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+/// Just enough of SQLite for the store, the accounts and the server. Values are always bound, never spliced in.
+namespace sql {
+
+using Value = std::variant<std::int64_t, double, std::string>;
+using Row = std::vector<Value>;
+
+struct Error : std::runtime_error {
+    Error(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+    bool damaged; // the file is at fault, rather than the disk or the permissions
+};
+
+/// Every operation throws Error. For one thread at a time.
+class Database {
+public:
+    /// Creates the file when there is none.
+    explicit Database(const std::string& path);
+
+    /// Runs one statement and returns its rows. NULL reads as 0.
+    std::vector<Row> run(const char* statement, std::initializer_list<Value> parameters = {});
+
+    /// Keeps all of the changes, or none when they throw.
+    void transaction(const std::function<void()>& changes);
+
+private:
+    [[noreturn]] void fail() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+};
+
+inline std::int64_t integer(const Value& value) {
+    return std::get<std::int64_t>(value);
+}
+inline const std::string& text(const Value& value) {
+    return std::get<std::string>(value);
+}
+
+} // namespace sql
