@@ -1,0 +1,28 @@
+#pragma once
+
+#include "business/customers/orders.h"
+#include "engine/node.h"
+
+namespace business {
+
+class ViewBusinessGame;
+
+// The card at the left edge that shows a customer's order and patience.
+class OrderWindow {
+public:
+    explicit OrderWindow(ViewBusinessGame& scene);
+
+    void open(int kind, int room, const StuCharFood& order);
+    void startPatience(std::function<void()> onTimeOver);
+    void close();
+
+private:
+    void addName(int kind);
+
+    ViewBusinessGame& m_scene;
+    SpritePtr m_sprOrderWin;
+    ProgressPtr m_ptOrderBar;
+    SpritePtr m_sprOrderTime;
+};
+
+} // namespace business

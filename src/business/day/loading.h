@@ -1,0 +1,33 @@
+#pragma once
+
+#include "business/feature.h"
+
+namespace business {
+
+// From the ready overlay to the first tick, and the way back to the hub.
+struct Loading : Feature<Loading> {
+    int m_intAniRating = 0; // the grade at entry, which sets the pace of the animations
+    int m_intStartPop = 0;
+    bool m_loaded = false; // everything that a touch may use has been built
+
+    void beginLoading();
+    // Around an advertisement: the menus, the frame loop and the sound.
+    void pauseMenu();
+    void resumeMenu();
+    void exitBusinness();
+
+private:
+    void createFile();
+    void showReadyOverlay();
+    void startDay();
+    void showOpeningBanner();
+    void startNumber2();
+    void initData();
+    void offerInterstitial();
+    void callbackInterstitial();
+    void initBg();
+    void finishLoading();
+    void startNumber1();
+};
+
+} // namespace business

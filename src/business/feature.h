@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/node.h"
+
+class InfoMom;
+
+namespace business {
+
+class ViewBusinessGame;
+
+// The business day is one scene made of many features. Each is a struct that derives from Feature<itself>, keeps its own
+// members and functions, and reaches the others through scene(). Its source file includes view_business_game.h.
+template <typename Self>
+class Feature {
+protected:
+    ViewBusinessGame& scene();
+    const ViewBusinessGame& scene() const;
+    InfoMom& mom() const;
+    void playEffect(int number) const;
+};
+
+} // namespace business

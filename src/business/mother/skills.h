@@ -1,0 +1,33 @@
+#pragma once
+
+#include "business/feature.h"
+
+#include <array>
+
+namespace business {
+
+enum Skill { SKILL_SECOND_WIND, SKILL_SPEEDY, SKILL_MAGIC_CIRCLE };
+inline constexpr int SkillCount = 3;
+
+// The mother's three skills, which spend mental for stamina, for speed and for a full counter.
+struct Skills : Feature<Skills> {
+    bool m_intSkillT = false; // the speedy skill runs
+    std::array<MenuPtr, SkillCount> m_menuSkill;
+
+    void buildSkills();
+
+private:
+    void callbackBtnSkill(Skill skill);
+    void startCoolDown(Skill skill);
+    void playSecondWind();
+    void playSpeedy();
+    void playMagicCircle();
+    void finishMagicCircle();
+    // Plays an effect on a sprite of its own, which waits out the pauses and goes when it is done.
+    void playSkillEffect(SpriteSpec sprite, Action action);
+    Rect motherBox() const;
+
+    std::array<ProgressPtr, SkillCount> m_ptSkillCool;
+};
+
+} // namespace business

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "business/customers/key_pad.h"
+#include "business/customers/serving.h"
+#include "business/customers/traffic.h"
+#include "business/day/day_clock.h"
+#include "business/day/loading.h"
+#include "business/day/pause.h"
+#include "business/day/touches.h"
+#include "business/hud/chaos_stars.h"
+#include "business/hud/hud_menus.h"
+#include "business/hud/speech_bubble.h"
+#include "business/hud/takings.h"
+#include "business/kitchen/cooking.h"
+#include "business/kitchen/stock.h"
+#include "business/kitchen/tray.h"
+#include "business/mother/condition.h"
+#include "business/mother/mother.h"
+#include "business/mother/reactions.h"
+#include "business/mother/skills.h"
+#include "ui/game_scene.h"
+
+namespace business {
+
+// One day at the stall, from the ready overlay to the return to the hub. All that it does is in its features.
+class ViewBusinessGame : public GameScene,
+                         // day/
+                         public Loading,
+                         public DayClock,
+                         public Pause,
+                         public Touches,
+                         // hud/
+                         public HudMenus,
+                         public Takings,
+                         public SpeechBubble,
+                         public ChaosStars,
+                         // kitchen/
+                         public Stock,
+                         public Cooking,
+                         public Tray,
+                         // mother/
+                         public Mother,
+                         public Reactions,
+                         public Condition,
+                         public Skills,
+                         // customers/
+                         public Traffic,
+                         public Serving,
+                         public KeyPad {
+public:
+    using GameScene::playEffect;
+
+    View m_intView = VIEW_LOADING;
+
+    // The player is at the stall: in an ordinary day, or in either that or the tutorial.
+    bool running() const { return m_loaded && m_intView == VIEW_START; }
+    bool atWork() const { return running() || m_intView == VIEW_TUTO; }
+    bool tutorialPending() const { return m_DataCommon->m_intTuto == 0; }
+
+    void playEffectAfter(double seconds, int number);
+
+    bool onTouchBegan(Point point) override;
+    void onTouchMoved(Point point) override { touchMoved(point); }
+    void onTouchEnded(Point point) override { touchEnded(point); }
+    void onKeyReleased(Key key) override;
+
+private:
+    void onEnter() override { beginLoading(); }
+};
+
+template <typename Self>
+ViewBusinessGame& Feature<Self>::scene() {
+    return static_cast<ViewBusinessGame&>(static_cast<Self&>(*this));
+}
+
+template <typename Self>
+const ViewBusinessGame& Feature<Self>::scene() const {
+    return static_cast<const ViewBusinessGame&>(static_cast<const Self&>(*this));
+}
+
+template <typename Self>
+InfoMom& Feature<Self>::mom() const {
+    return *scene().m_infoMom;
+}
+
+template <typename Self>
+void Feature<Self>::playEffect(int number) const {
+    scene().playEffect(number);
+}
+
+} // namespace business
