@@ -22,9 +22,10 @@ def write_effect(sound, path, quiet):
     _reject_silence(sound)
     sound = dsp.lowpass(sound, EFFECT_TREBLE)
     audible = np.flatnonzero(np.abs(sound) > np.abs(sound).max() * dsp.amplitude(-46))
-    sound = dsp.fade(np.pad(sound[: audible[-1]], (dsp.samples(0.003), 0)), 0.003, 0.02)
+    sound = dsp.fade(sound[: audible[-1]], 0.001, 0.02)
     sound *= dsp.amplitude(QUIET_EFFECT_LEVEL if quiet else EFFECT_LEVEL) / dsp.peak_loudness(sound)
-    Path(path).write_bytes(_encode(_limit(np.pad(sound, (0, dsp.samples(0.01)))[None])))
+    # The coder smears a sharp attack backwards; without a moment of silence first, the file would start in mid-smear.
+    Path(path).write_bytes(_encode(_limit(np.pad(sound, dsp.samples(0.01))[None])))
 
 
 def write_loop(stereo, path):

@@ -1,0 +1,176 @@
+#include "services/sound_table.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <future>
+#include <set>
+#include <span>
+
+namespace {
+
+constexpr int Rate = 44100;
+constexpr int LastNumber = 1500;
+constexpr int Draws = 200; // enough to meet every file of a number that picks at random
+
+using Samples = std::vector<Sint16>;
+using Span = std::span<const Sint16>;
+
+std::set<std::string> musicPaths() {
+    std::set<std::string> paths;
+    int turn = 0;
+    for (int draw = 0; draw < Draws; ++draw) {
+        for (int number = 0; number <= LastNumber; ++number)
+            paths.insert(musicTrack(number).path);
+        for (int grade = 1; grade <= 17; ++grade)
+            paths.insert(businessTrack(grade, turn).path);
+    }
+    paths.erase("");
+    return paths;
+}
+
+std::set<std::string> effectPaths() {
+    const auto preloaded = preloadedEffects();
+    std::set<std::string> paths(preloaded.begin(), preloaded.end());
+    for (int draw = 0; draw < Draws; ++draw)
+        for (int number = 0; number <= LastNumber; ++number)
+            paths.insert(effectPath(number));
+    paths.erase("");
+    return paths;
+}
+
+std::string bakedFile(const std::string& path) {
+    return TABBERNOOK_RES_DIR + path.substr(std::string_view("res").size());
+}
+
+Samples decode(const std::string& path) {
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(bakedFile(path).c_str()), Mix_FreeChunk);
+    if (!chunk)
+        return {};
+    const auto* first = reinterpret_cast<const Sint16*>(chunk->abuf);
+    return {first, first + chunk->alen / sizeof(Sint16)};
+}
+
+int peak(Span samples) {
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    return std::max<int>(-lowest, highest);
+}
+
+double decibels(Span samples) {
+    double power = 1;
+    for (const double sample : samples)
+        power += sample * sample;
+    return 10 * std::log10(power / samples.size() / (32768.0 * 32768.0));
+}
+
+double loudestTenthOfASecond(Span samples) {
+    const size_t window = std::min<size_t>(Rate / 10, samples.size());
+    double loudest = -100;
+    for (size_t at = 0; at + window <= samples.size(); at += Rate / 100)
+        loudest = std::max(loudest, decibels(samples.subspan(at, window)));
+    return loudest;
+}
+
+// The sharpest corner of the waveform, which is what a click is.
+int sharpestBend(Span samples) {
+    int sharpest = 0;
+    for (size_t i = 2; i < samples.size(); ++i)
+        sharpest = std::max(sharpest, std::abs(samples[i] - 2 * samples[i - 1] + samples[i - 2]));
+    return sharpest;
+}
+
+// Mixes in mono, much faster than real time, into nothing.
+class BakedSound : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_setenv("SDL_AUDIODRIVER", "disk", true);
+        SDL_setenv("SDL_DISKAUDIOFILE", "/dev/null", true);
+        SDL_setenv("SDL_DISKAUDIODELAY", "1", true);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 1, 8192, nullptr, 0), 0) << SDL_GetError();
+    }
+    void TearDown() override {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_Quit();
+    }
+};
+
+TEST(SoundFiles, AreExactlyThoseTheGameCanAskFor) {
+    std::set<std::string> unused;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(bakedFile("res/sound")))
+        if (entry.is_regular_file())
+            unused.insert(entry.path());
+    auto wanted = effectPaths();
+    wanted.merge(musicPaths());
+    for (const auto& path : wanted)
+        EXPECT_EQ(unused.erase(bakedFile(path)), 1u) << path << " is not baked";
+    EXPECT_EQ(unused, std::set<std::string>{});
+}
+
+TEST_F(BakedSound, EffectsAreDistinctEvenlyLoudAndCleanAtBothEnds) {
+    std::set<Samples> heard;
+    for (const auto& path : effectPaths()) {
+        SCOPED_TRACE(path);
+        const Samples sound = decode(path);
+        ASSERT_GT(sound.size(), Rate / 20u) << SDL_GetError();
+        EXPECT_NEAR(loudestTenthOfASecond(sound), -20.5, 5); // the quiet effects are 4 dB under the others
+        EXPECT_LT(peak(sound), 32000);
+        EXPECT_LT(peak(Span(sound).first(16)), 300);
+        EXPECT_LT(peak(Span(sound).last(16)), 300);
+        EXPECT_TRUE(heard.insert(sound).second);
+    }
+}
+
+TEST_F(BakedSound, MusicIsEvenlyLoudAndItsEndMeetsItsStart) {
+    constexpr size_t Near = 256;
+    for (const auto& path : musicPaths()) {
+        SCOPED_TRACE(path);
+        const Samples music = decode(path);
+        ASSERT_GE(music.size(), 30u * Rate) << SDL_GetError();
+        EXPECT_NEAR(decibels(music), -20, 1.5);
+        EXPECT_LT(peak(music), 32000);
+
+        const Span end = Span(music).last(Near), start = Span(music).first(Near);
+        EXPECT_GT(std::min(decibels(end), decibels(start)), -55) << "a gap";
+        const Samples seam{end[Near - 2], end[Near - 1], start[0], start[1]};
+        EXPECT_LE(sharpestBend(seam), 2 * std::max(sharpestBend(end), sharpestBend(start))) << "a click";
+    }
+}
+
+TEST_F(BakedSound, TheMixerAddsNothingBetweenTwoRoundsOfALoop) {
+    const std::string path = "res/sound/bus/busCrackBg1.mp3";
+    const Samples once = decode(path);
+    ASSERT_FALSE(once.empty());
+
+    struct Recording {
+        size_t wanted;
+        Samples samples{};
+        std::promise<void> full{};
+    } recording{once.size() + Rate};
+    const auto record = [](void* target, Uint8* stream, int bytes) {
+        auto& [wanted, samples, full] = *static_cast<Recording*>(target);
+        const Span block(reinterpret_cast<const Sint16*>(stream), bytes / sizeof(Sint16));
+        if (samples.size() >= wanted || (samples.empty() && peak(block) == 0))
+            return;
+        samples.insert(samples.end(), block.begin(), block.end());
+        if (samples.size() >= wanted)
+            full.set_value();
+    };
+
+    const std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music(Mix_LoadMUS(bakedFile(path).c_str()), Mix_FreeMusic);
+    Mix_SetPostMix(record, &recording);
+    Mix_PlayMusic(music.get(), -1);
+    const auto outcome = recording.full.get_future().wait_for(std::chrono::seconds(60));
+    Mix_SetPostMix(nullptr, nullptr);
+    ASSERT_EQ(outcome, std::future_status::ready);
+
+    for (size_t i = once.size() - Rate; i < recording.wanted; ++i)
+        ASSERT_NEAR(recording.samples[i], once[i % once.size()], 8) << "sample " << i << " of " << once.size();
+}
+
+} // namespace
