@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/app_shell.h"
+#include "platform/desktop/data_folder.h"
+#include "platform/desktop/video_card.h"
+#include "platform/desktop/window.h"
+#include "platform/host/desktop_host.h"
+#include "server/game_server.h"
+
+#include <optional>
+
+struct LaunchOptions {
+    std::string dataDir;
+    std::string server; // Empty: the one in this process.
+    bool fullscreen = false;
+};
+
+// The game in a window, from its launch to its end.
+class DesktopGame {
+public:
+    enum class Ending { Quit, Restart };
+
+    // Throws std::runtime_error with a sentence for the player.
+    explicit DesktopGame(const LaunchOptions& options);
+
+    Ending play();
+
+private:
+    void openStore();
+    void frame(double seconds);
+    void leave(Ending ending);
+
+    DataFolder m_dataFolder;
+    Window m_window;
+    DesktopHost m_host;
+    std::optional<server::GameServer> m_server;
+    AppShell m_shell;
+    std::optional<VideoCard> m_video;
+    DrawList m_drawList;
+    Ending m_ending = Ending::Quit;
+    bool m_minimised = false;
+};

@@ -1,0 +1,149 @@
+#include "platform/desktop/window.h"
+
+#include "engine/edit_box.h"
+#include "engine/files.h"
+#include "engine/log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr float LargestShareOfDisplay = 0.9F;
+constexpr float PointsPerWheelNotch = 120;
+
+// SDL falls back on drivers that show nothing, which is no use to a player who did not ask for one.
+bool displayOpens() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+std::shared_ptr<SDL_Window> openWindow(const char* title, bool fullscreen) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (!displayOpens())
+        throw std::runtime_error("There is no display to open the game's window on.");
+    SDL_DisableScreenSaver();
+    SDL_StopTextInput();
+
+    SDL_Rect room{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &room);
+    const float scale = std::min({1.0F, LargestShareOfDisplay * static_cast<float>(room.w) / ScreenSize.width,
+                                  LargestShareOfDisplay * static_cast<float>(room.h) / ScreenSize.height});
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(std::lround(ScreenSize.width * scale)),
+                                          static_cast<int>(std::lround(ScreenSize.height * scale)),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    if (!window)
+        throw std::runtime_error(fmt::format("The game's window cannot be opened ({}).", SDL_GetError()));
+    if (const SurfacePtr icon{IMG_Load(files::fullPath("res/desktop/icon.png").c_str()), SDL_FreeSurface})
+        SDL_SetWindowIcon(window, icon.get());
+    return {window, [](SDL_Window* doomed) {
+                SDL_DestroyWindow(doomed);
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            }};
+}
+
+void handleKeyDown(const SDL_Keysym& key, Input& input) {
+    const bool control = key.mod & KMOD_CTRL;
+    if (key.sym == SDLK_BACKSPACE) {
+        input.eraseLast();
+    } else if (key.sym == SDLK_TAB || key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) {
+        input.focusNext();
+    } else if (control && key.sym == SDLK_v) {
+        const std::unique_ptr<char, void (*)(void*)> pasted(SDL_GetClipboardText(), SDL_free);
+        input.type(pasted.get());
+    } else if (const EditBoxPtr box = input.focus(); control && key.sym == SDLK_c && box && !box->masked()) {
+        SDL_SetClipboardText(box->text().c_str());
+    }
+}
+
+void handleKeyboard(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+    case SDL_TEXTINPUT: input.type(event.text.text); break;
+    case SDL_TEXTEDITING: input.compose(event.edit.text); break;
+    case SDL_KEYDOWN: handleKeyDown(event.key.keysym, input); break;
+    case SDL_KEYUP:
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+            input.keyReleased(Key::Back);
+        else if (event.key.keysym.sym == SDLK_BACKSPACE)
+            input.keyReleased(Key::Backspace);
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+Window::Window(const char* title, bool fullscreen) : m_window(openWindow(title, fullscreen)), m_renderer(m_window.get()) {}
+
+void Window::pollEvents(Input& input, const Handlers& handlers) {
+    followFocus(input.focus());
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            handlers.closed();
+        else if (event.type == SDL_WINDOWEVENT)
+            handleWindowEvent(event.window.event, handlers);
+        handleMouse(event, input);
+        handleKeyboard(event, input);
+    }
+}
+
+void Window::show(const DrawList& list) {
+    if (m_minimised)
+        return;
+    m_renderer.draw(list);
+    m_renderer.present();
+}
+
+void Window::showMessage(const std::string& text) const {
+    logWarning("{}", text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(m_window.get()), text.c_str(), m_window.get());
+}
+
+void Window::handleWindowEvent(int event, const Handlers& handlers) {
+    const bool comesBack = event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED;
+    if (m_minimised ? comesBack : event == SDL_WINDOWEVENT_MINIMIZED) {
+        m_minimised = !m_minimised;
+        (m_minimised ? handlers.minimised : handlers.restored)();
+    }
+}
+
+void Window::handleMouse(const SDL_Event& event, Input& input) const {
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        input.touchDown(toDesign(event.button.x, event.button.y));
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+        input.touchUp(toDesign(event.button.x, event.button.y));
+    } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK)) {
+        input.touchMove(toDesign(event.motion.x, event.motion.y));
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        input.wheel(toDesign(event.wheel.mouseX, event.wheel.mouseY), -event.wheel.preciseY * PointsPerWheelNotch);
+    }
+}
+
+// The input method is only on while an edit box has the keyboard, and shows its candidates beside that box.
+void Window::followFocus(const EditBoxPtr& focus) {
+    if (std::exchange(m_typingInto, focus.get()) == focus.get())
+        return;
+    SDL_StopTextInput();
+    if (!focus)
+        return;
+    const Point pointsPerPixel{toDesign(1, 0).x, ScreenSize.height - toDesign(0, 1).y};
+    const Rect box = focus->screenBox();
+    const SDL_Rect area{static_cast<int>(box.x / pointsPerPixel.x), static_cast<int>((ScreenSize.height - box.top()) / pointsPerPixel.y),
+                        static_cast<int>(box.width / pointsPerPixel.x), static_cast<int>(box.height / pointsPerPixel.y)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+Point Window::toDesign(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(m_window.get(), &width, &height);
+    return {ScreenSize.width * static_cast<float>(x) / static_cast<float>(width),
+            ScreenSize.height * (1 - static_cast<float>(y) / static_cast<float>(height))};
+}

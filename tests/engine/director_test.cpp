@@ -1,0 +1,69 @@
+#include "engine/stage.h"
+
+#include "engine/missing.h"
+
+#include <thread>
+
+using Frames = Stage;
+
+TEST_F(Frames, RunTasksThenInputThenActionsThenTheTick) {
+    scene->startTick(FrameSeconds, [&] { log.emplace_back("tick"); });
+    scene->run(note("action"));
+    director().input().keyReleased(Key::Back);
+    std::thread([&] { director().post([&] { log.emplace_back("task"); }); }).join();
+    frames(1);
+    EXPECT_THAT(log, ElementsAre("task", "key", "action", "tick"));
+}
+
+TEST_F(Frames, NineHundredTicksAreNinetySeconds) {
+    int ticks = 0;
+    scene->startTick(0.1, [&] { ++ticks; });
+    for (int frame = 0; frame < 3000; ++frame)
+        director().frame(0.03);
+    EXPECT_EQ(ticks, 900);
+}
+
+TEST_F(Frames, AStoppedLoopStillRunsTasksAndDoesNotCatchUp) {
+    scene->startTick(0.1, [&] { log.emplace_back("tick"); });
+    scene->run(sequence(delay(0.1), note("action")));
+    director().stopLoop();
+    seconds(5);
+    director().post([] { director().startLoop(); });
+    frames(1);
+    director().frame(5);
+    EXPECT_THAT(log, IsEmpty());
+    frames(4);
+    EXPECT_THAT(log, ElementsAre("action", "tick"));
+}
+
+TEST_F(Frames, ASwitchSilencesInputAtOnceAndTakesEffectNextFrame) {
+    const auto next = std::make_shared<ListeningScene>(log, "next");
+    next->loadSheets({Sheet}); // Shared with the scene that is about to unload it.
+    const auto late = scene->guard([&] { log.emplace_back("late reply"); });
+    scene->addMenu({.normal = "red.png", .pressed = "green.png", .onPress = [&] { director().switchTo(next); }});
+    scene.reset();
+
+    director().input().touchDown({5, 5});
+    director().input().touchUp({5, 5});
+    tap({500, 500});
+    EXPECT_THAT(log, IsEmpty());
+    frames(1);
+    late();
+    EXPECT_THAT(log, ElementsAre("exit ", "enter next"));
+    EXPECT_TRUE(sheets().has("red.png"));
+}
+
+TEST_F(Frames, NodesAndActionsKeepTheirFramesAfterAnUnload) {
+    sheets().load(Sheet);
+    const SpritePtr sprite = scene->addSprite({.frame = "red.png"});
+    const Action turnGreen = animate({"green.png"}, 0.1);
+    sheets().unload(Sheet);
+    sheets().unload(Sheet);
+    sprite->run(turnGreen);
+    EXPECT_EQ(sprite->size(), Size(100, 50));
+    EXPECT_THAT(takeMissing(), IsEmpty());
+
+    sprite->setFrame("green.png");
+    sprite->setFrame("green.png");
+    EXPECT_THAT(takeMissing(), ElementsAre("frame green.png"));
+}

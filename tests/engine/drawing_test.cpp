@@ -1,0 +1,102 @@
+#include "engine/stage.h"
+
+#include "engine/missing.h"
+#include "engine/renderer.h"
+
+namespace {
+
+constexpr Color Red{255, 0, 0};
+constexpr Color Green{0, 255, 0};
+constexpr Color Blue{0, 0, 255};
+
+class Drawing : public Stage {
+protected:
+    Color pixel(Point at) {
+        DrawList list;
+        director().draw(list);
+        renderer.draw(list);
+        const Color color = renderer.pixelAt(at);
+        renderer.present();
+        return color;
+    }
+
+    // Too small a budget for any picture, so that every test also draws through evictions.
+    Renderer renderer{std::size_t{1}};
+};
+
+} // namespace
+
+TEST_F(Drawing, OrderIsZThenAddingAndChildrenComeOverTheirParent) {
+    const SpritePtr first = scene->addSprite({.frame = "red.png"});
+    const SpritePtr second = scene->addSprite({.frame = "green.png"});
+    EXPECT_EQ(pixel({10, 45}), Green);
+    first->setZ(1);
+    EXPECT_EQ(pixel({10, 45}), Red);
+    first->addSprite({.frame = "trimmed.png", .z = -5});
+    first->setOpacity(0);
+    EXPECT_EQ(pixel({10, 45}), Blue);
+    EXPECT_EQ(pixel({50, 20}), Green);
+    scene->removeAllChildren();
+    EXPECT_EQ(pixel({10, 45}), Black);
+    scene->addChild(second);
+    EXPECT_EQ(pixel({10, 45}), Green);
+}
+
+TEST_F(Drawing, BoxesUseTheUntrimmedSizeAnchorAndScale) {
+    const SpritePtr sprite = scene->addSprite({.frame = "trimmed.png", .at = {500, 400}, .anchor = TopRight, .scale = 2});
+    EXPECT_EQ(sprite->boundingBox(), Rect(300, 300, 200, 100));
+    EXPECT_EQ(sprite->addSprite({.frame = "red.png", .at = {10, 0}, .visible = false})->screenBox(), Rect(320, 300, 200, 100));
+    EXPECT_EQ(pixel({320, 390}), Blue);
+    sprite->setFlipped(true);
+    EXPECT_EQ(pixel({320, 390}), Black);
+    EXPECT_EQ(pixel({480, 390}), Blue);
+}
+
+TEST_F(Drawing, ProgressShowsItsShare) {
+    struct Case {
+        Fill fill;
+        Point shown, hidden;
+    };
+    for (const auto& [fill, shown, hidden] : {Case{Fill::FromLeft, {25, 25}, {35, 25}}, Case{Fill::FromTop, {50, 40}, {50, 30}},
+                                              Case{Fill::Clockwise, {90, 40}, {60, 5}}, Case{Fill::CounterClockwise, {10, 20}, {60, 45}}}) {
+        scene->removeAllChildren();
+        scene->addProgress({.frame = "red.png", .fill = fill, .percent = 30});
+        EXPECT_EQ(pixel(shown), Red);
+        EXPECT_EQ(pixel(hidden), Black);
+    }
+}
+
+TEST_F(Drawing, AFrameComesInTheVariantOfTheLanguage) {
+    sheets().unload(Sheet);
+    setDisplayLanguage("ko");
+    sheets().load(Sheet);
+    scene->addSprite({.frame = "red.png"});
+    EXPECT_EQ(pixel({50, 25}), Blue);
+}
+
+TEST_F(Drawing, DamagedFilesAreReportedAndDrawNothing) {
+    writeFile("res/colours.png", "no picture");
+    writeFile("res/torn.plist", "<plist><dict><key>frames");
+    sheets().load("res/torn.plist");
+    scene->addSprite({.frame = "red.png"});
+    EXPECT_EQ(pixel({50, 25}), Black);
+    EXPECT_THAT(takeMissing(), ElementsAre("sheet res/torn.plist", "frame res/colours.png"));
+}
+
+TEST_F(Drawing, TextShrinksIntoItsBoxAndKeepsItsSideInEveryScript) {
+    for (const auto& [language, text] : {std::pair{"en", "Tteokbokki for the whole street \xFF\xC3"},
+                                         {"ko", "골목 사람 모두에게 떡볶이를 대접해요"},
+                                         {"ar", "طعام لذيذ لكل أهل الشارع"},
+                                         {"th", "อาหารอร่อยสำหรับทุกคนในซอย"},
+                                         {"cn", "请整条街的人吃炒年糕"}}) {
+        SCOPED_TRACE(language);
+        setDisplayLanguage(language);
+        const TextStyle tight{.fontFile = "", .size = 60, .box = {200, 60}, .color = White, .outline = {}};
+        const Rect ink = paintText(text, tight).drawn;
+        EXPECT_TRUE(Rect(-10, -10, 220, 80).contains({ink.x, ink.y}) && Rect(-10, -10, 220, 80).contains({ink.right(), ink.top()}));
+        EXPECT_EQ(fitText(text, tight).unknownGlyphs, 0);
+
+        const TextStyle wide{.fontFile = "", .size = 20, .box = {1000, 60}, .align = Align::Left, .color = White, .outline = {}};
+        EXPECT_LT(paintText(text, wide).drawn.x, 10);
+    }
+}

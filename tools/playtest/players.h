@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/store.h"
+#include "playtest/driver.h"
+
+// The commands that take many touches.
+namespace playtest {
+
+// Stores a new guest's save with the tutorial and the briefings behind her, then these entries.
+void storeGuest(const std::vector<Store::Entry>& entries);
+// From the launch, through the title, to the hub's menu with no popup open.
+void walkToHub(Driver& driver);
+
+// Plays the running business day to its results screen as a good player would.
+void autoplay(Driver& driver);
+
+// Random touches, drags, back keys and waits that never end the game.
+void monkey(Driver& driver, int inputs);
+
+} // namespace playtest

@@ -1,0 +1,85 @@
+#include "playtest/screen.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/missing.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace playtest {
+namespace {
+
+void collect(const Node& node, Screen& screen) {
+    if (!node.visible())
+        return;
+    const auto note = [&node](std::vector<Shown>& list, const std::string& name) {
+        if (!name.empty() && node.screenBox().overlaps({{}, ScreenSize}))
+            list.push_back({name, node.screenBox(), &node});
+    };
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        note(node.opacity() > 0 ? screen.sprites : screen.transparentSprites, sprite->frameName());
+    } else if (node.opacity() > 0) {
+        if (const auto* label = dynamic_cast<const Label*>(&node))
+            note(screen.labels, label->text());
+        else if (const auto* digits = dynamic_cast<const Digits*>(&node))
+            note(screen.labels, digits->text());
+        else if (const auto* progress = dynamic_cast<const Progress*>(&node))
+            note(screen.sprites, progress->frameName());
+    }
+    for (const NodePtr& child : node.children())
+        collect(*child, screen);
+}
+
+bool holdsWhole(const std::string& label, const std::string& text) {
+    const auto joins = [&label](std::size_t left, std::size_t right) {
+        return left < label.size() && right < label.size() && std::isalnum(static_cast<unsigned char>(label[left])) &&
+               std::isalnum(static_cast<unsigned char>(label[right]));
+    };
+    for (auto at = label.find(text); at != std::string::npos; at = label.find(text, at + 1))
+        if (!joins(at - 1, at) && !joins(at + text.size() - 1, at + text.size()))
+            return true;
+    return false;
+}
+
+} // namespace
+
+Screen lookAtScreen() {
+    Screen screen;
+    if (director().scene())
+        collect(*director().scene(), screen);
+    return screen;
+}
+
+bool showsFrame(const std::string& frame) {
+    return std::ranges::count(lookAtScreen().sprites, frame, &Shown::name) > 0;
+}
+
+bool showsText(const std::string& text) {
+    return std::ranges::any_of(lookAtScreen().labels, [&](const Shown& label) { return holdsWhole(label.name, text); });
+}
+
+std::optional<Rect> findSprite(const std::string& frame) {
+    const Screen screen = lookAtScreen();
+    for (const auto* list : {&screen.sprites, &screen.transparentSprites})
+        for (auto sprite = list->rbegin(); sprite != list->rend(); ++sprite)
+            if (sprite->name == frame)
+                return sprite->box;
+    return std::nullopt;
+}
+
+void proofreadScreen() {
+    constexpr float HardToRead = 17;
+    for (const Shown& shown : lookAtScreen().labels) {
+        const auto* label = dynamic_cast<const Label*>(shown.node);
+        if (!label)
+            continue;
+        const TextFit fit = fitText(label->text(), label->style());
+        if (fit.unknownGlyphs > 0)
+            reportMissing(Missing::Glyph, label->text());
+        if (fit.fontSize < HardToRead && fit.fontSize < label->style().size * 0.8F)
+            logWarning("Shrunk to {:.0f} points in {} x {}: {:?}", fit.fontSize, fit.size.width, fit.size.height, label->text());
+    }
+}
+
+} // namespace playtest

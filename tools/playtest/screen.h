@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/node.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+// A sprite by its frame, or a label by its text.
+struct Shown {
+    std::string name;
+    Rect box; // On the screen.
+    const Node* node = nullptr;
+};
+
+// What is neither hidden nor off the screen, back to front.
+struct Screen {
+    std::vector<Shown> sprites;
+    std::vector<Shown> labels;
+    std::vector<Shown> transparentSprites; // The touch areas of buttons that are painted into a background.
+};
+
+Screen lookAtScreen();
+
+bool showsFrame(const std::string& frame);
+// Whether a label holds the text as whole words or numbers: "5" is in "5 days" but not in "150".
+bool showsText(const std::string& text);
+// The topmost sprite that shows the frame; failing that, a transparent one.
+std::optional<Rect> findSprite(const std::string& frame);
+
+// Reports letters that no font has, and logs texts that had to shrink a lot.
+void proofreadScreen();
+
+} // namespace playtest
