@@ -76,7 +76,7 @@ Driver::Driver(const Options& options)
                   }},
              m_journal.host),
       m_shell(createScene) {
-    if (store().open(m_options.dataDir + "/store.db") == Store::Opened::Failed)
+    if (store().open(m_options.dataDir + "/save.db") == Store::Opened::Failed)
         throw Failure(store().error());
     seedRandom(options.seed);
     setToday(options.date);
@@ -85,7 +85,9 @@ Driver::Driver(const Options& options)
     if (options.server.empty())
         m_server = std::make_unique<server::GameServer>(server::Options{.database = m_options.dataDir + "/server.db"});
     NetHttp::getInstance()->setBaseAddress(m_server ? m_server->address() : options.server);
-    http().setObserver([this](const HttpRequest& request) { m_journal.requests.push_back({std::string(request.path()), request.body}); });
+    http().setObserver([this](const HttpRequest& request) {
+        m_journal.requests.push_back({std::string(request.path()), request.body});
+    });
 }
 
 Driver::~Driver() {

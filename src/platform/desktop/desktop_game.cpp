@@ -14,7 +14,6 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
       m_host({.dataDir = m_dataFolder.path(),
               .version = TABBERNOOK_VERSION,
               .showVideo = [this](auto done) { m_video.emplace(std::move(done)); },
-              .showMessage = [this](const std::string& text) { m_window.showMessage(text); },
               .restart = [this] { leave(Ending::Restart); }}),
       m_shell(createScene) {
     openStore();
@@ -25,7 +24,7 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
 }
 
 void DesktopGame::openStore() {
-    switch (store().open(m_dataFolder.path() + "/store.db")) {
+    switch (store().open(m_dataFolder.path() + "/save.db")) {
     case Store::Opened::Ok: break;
     case Store::Opened::SetAside: m_window.showMessage(store().error()); break;
     case Store::Opened::Failed: throw std::runtime_error(store().error());
@@ -51,21 +50,21 @@ DesktopGame::Ending DesktopGame::play() {
 }
 
 void DesktopGame::frame(double seconds) {
-    m_window.pollEvents(m_video ? m_video->input() : director().input(),
-                        {.minimised =
-                             [this] {
-                                 m_minimised = true;
-                                 m_shell.enterBackground();
-                             },
-                         .restored =
-                             [this] {
-                                 m_minimised = false;
-                                 // Under a video the game stays still until the result wakes it.
-                                 m_shell.enterForeground();
-                                 if (m_video)
-                                     director().stopLoop();
-                             },
-                         .closed = [this] { leave(Ending::Quit); }});
+    m_window.pollEvents(m_video ? m_video->input() : director().input(), {.minimised =
+                                                                              [this] {
+                                                                                  m_minimised = true;
+                                                                                  m_shell.enterBackground();
+                                                                              },
+                                                                          .restored =
+                                                                              [this] {
+                                                                                  m_minimised = false;
+                                                                                  // Under a video the game stays still until the
+                                                                                  // result wakes it.
+                                                                                  m_shell.enterForeground();
+                                                                                  if (m_video)
+                                                                                      director().stopLoop();
+                                                                              },
+                                                                          .closed = [this] { leave(Ending::Quit); }});
     if (m_video && !m_minimised) {
         m_video->advance(seconds);
         if (m_video->finished())
