@@ -5,7 +5,7 @@ from collections import namedtuple
 from ctypes import byref
 from functools import cache
 
-from .native import CAIRO_FORMAT_ARGB32, CAIRO_HINTING_OFF, PANGO_SCALE, PangoRectangle, cairo, gobject, pango
+from .native import CAIRO_CONTENT_ALPHA, CAIRO_HINTING_OFF, PANGO_SCALE, PangoRectangle, cairo, gobject, pango
 
 Box = namedtuple("Box", "x y width height")
 
@@ -22,7 +22,8 @@ WORD_JOINER = "\u2060"
 
 @cache
 def canvas():
-    return cairo.create(cairo.image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1))
+    # Unbounded, because Cairo leaves out the glyphs that lie far outside a surface.
+    return cairo.create(cairo.recording_surface_create(CAIRO_CONTENT_ALPHA, None))
 
 
 @cache

@@ -41,7 +41,7 @@ gobject = bind("libgobject-2.0.so.0", "g_object_", unref=(None, Ptr))
 cairo = bind(
     "libcairo.so.2",
     "cairo_",
-    image_surface_create=(Ptr, c_int, c_int, c_int),
+    recording_surface_create=(Ptr, c_int, Ptr),
     image_surface_create_for_data=(Ptr, Ptr, c_int, c_int, c_int, c_int),
     surface_destroy=(None, Ptr),
     create=(Ptr, Ptr),
@@ -83,5 +83,6 @@ rsvg = bind(
 )
 
 CAIRO_FORMAT_ARGB32 = 0
+CAIRO_CONTENT_ALPHA = 0x2000
 CAIRO_HINTING_OFF = 1
 PANGO_SCALE = 1024
