@@ -1,0 +1,64 @@
+"""Runs the baker on a tiny asset folder."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SHEET = '{%% call sheet("res/%s.plist") %%}{%% call frame("dot.png", 40, 40) %%}%s{%% endcall %%}{%% endcall %%}'
+
+
+class Baking(unittest.TestCase):
+    def setUp(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.assets, self.out = folder / "assets", folder / "res"
+        for name in ["music/tracks.toml", "music/styles.toml", "effects/voices.toml", "effects/parts.toml"]:
+            self.write(name, "")
+        shutil.copy(ROOT / "assets/fonts.json", self.assets)
+        self.write("lang/en/all.json", '{"HELLO": "Hi"}')
+        self.write("lang/ko/all.json", '{"HELLO": "안녕"}')
+        self.write("art/plain.svg.j2", SHEET % ("plain", '<circle cx="20" cy="20" r="9"/>'))
+        self.write("art/worded.svg.j2", SHEET % ("worded", '{{ words("HELLO", 0, 0, 40, 40) }}'))
+
+    def write(self, name, text):
+        (self.assets / name).parent.mkdir(parents=True, exist_ok=True)
+        (self.assets / name).write_text(text, encoding="utf-8")
+
+    def bake(self):
+        environment = {name: value for name, value in os.environ.items() if not name.startswith("TABBERNOOK")}
+        command = [sys.executable, ROOT / "tools/bake", "--assets", self.assets, "--out", self.out]
+        return subprocess.run(command, env=environment, capture_output=True, text=True)
+
+    def test_bakes_only_what_changed_and_removes_what_is_gone(self):
+        self.assertIn("art 2/2", self.bake().stdout)
+        self.assertIn("dot.png@ko", (self.out / "worded.plist").read_text())
+        self.assertEqual(self.bake().stdout, "")
+
+        self.write("lang/ko/all.json", '{"HELLO": "어서 와"}')
+        self.assertIn("art 1/1", self.bake().stdout)
+
+        (self.assets / "art/plain.svg.j2").unlink()
+        self.bake()
+        self.assertEqual(list(self.out.glob("plain*")), [])
+
+    def test_a_bad_source_fails_with_its_name(self):
+        for name, source, complaint in [
+            ("art/bad.svg.j2", SHEET % ("bad", "{{ no_such_macro() }}"), "no_such_macro"),
+            ("art/bad.svg.j2", SHEET % ("bad", "<circle"), ""),
+            ("effects/bad.toml", "[normal]\nbad = [{ tone = [440], length = 0.3, gain = -400 }]", "silent"),
+            ("effects/bad.toml", "[normal]\nbad = [{ noise = [3000], length = 0.001 }, { tone = [440], length = 1, gain = -60 }]", "clip"),
+        ]:
+            with self.subTest(source):
+                self.write(name, source)
+                result = self.bake()
+                self.assertNotEqual(result.returncode, 0)
+                self.assertRegex(result.stderr, f"{name}.*{complaint}")
+                (self.assets / name).unlink()
+
+
+if __name__ == "__main__":
+    unittest.main()
