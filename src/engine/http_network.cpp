@@ -71,7 +71,7 @@ HttpResponse perform(const HttpRequest& request, const HttpLimits& limits, const
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abandoned);
 
     if (const CURLcode result = curl_easy_perform(curl); result != CURLE_OK)
-        return {.error = curl_easy_strerror(result)};
+        return {.error = result == CURLE_WRITE_ERROR ? "the reply is too large" : curl_easy_strerror(result)};
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     return {.status = static_cast<int>(status), .body = std::move(download.body)};
