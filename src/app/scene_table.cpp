@@ -2,10 +2,12 @@
 
 #include "core/scene_ids.h"
 #include "title/view_title.h"
+#include "title/view_title_menu.h"
 
 ScenePtr createScene(int number) {
     switch (number) {
     case G_TITLE_START: return std::make_shared<title::ViewTitle>();
+    case G_TITLE_MENU: return std::make_shared<title::ViewTitleMenu>();
     default: return nullptr;
     }
 }

@@ -27,8 +27,7 @@ void ViewTitle::createFile() {
     m_DataCommon->m_floatHeight = m_DataCommon->m_floatTop = ScreenSize.height;
     m_DataCommon->m_floatCenterX = ScreenCentre.x;
     m_DataCommon->m_floatCenterY = ScreenCentre.y;
-    loadSheets({"res/firstRes/title/logo.plist", "res/firstRes/title/titleAll.plist", "res/firstRes/title/titleCommon.plist",
-                "res/firstRes/title/local1.plist"});
+    loadSheets({"res/firstRes/title/logo.plist", "res/firstRes/title/titleAll.plist", "res/firstRes/title/local1.plist"});
 }
 
 void ViewTitle::initDraw() {

@@ -5,6 +5,7 @@
 #include <array>
 
 class DataCommon;
+class SettingsPopup;
 
 // The interface toolkit: the sheets, overlays and settings popup that outlive the scenes which show them.
 class GspriteView {
@@ -43,4 +44,11 @@ public:
 
 private:
     GspriteView();
+
+    void progressView();
+    void buildReadyOverlay();
+
+    SpritePtr m_sprNetIcon;
+    Action m_actNetWait;
+    std::weak_ptr<SettingsPopup> m_settings; // m_sprEnv, as what it is.
 };

@@ -13,4 +13,21 @@ public:
 
     SpritePtr m_sprSkip; // Null outside a play, and hidden for its first 5 s.
     Action m_actSkip;    // The skip button's press, which ends the intro.
+
+private:
+    struct Shot;
+
+    void startNumber1(Node& parent);
+    void showIntro1(int step);
+    void show(Sprite& layer, const Shot& shot);
+    // Korean shows the pictures of `shot`; every other language the numbered text, under `textAction`.
+    void showCaption(Sprite& layer, const Shot& shot, int text, const Action& textAction);
+    void playLater(double seconds, int effect);
+
+    SpritePtr m_sprIntroBg;
+    SpritePtr m_sprIntroPic1; // The three picture layers, from back to front.
+    SpritePtr m_sprIntroPic2;
+    SpritePtr m_sprIntroPic3;
+    LabelPtr m_lbIntroText;
+    std::function<void(int)> m_callbackIntroEnd;
 };
