@@ -1,12 +1,15 @@
 """Runs the baker on a tiny asset folder."""
 
 import os
+import plistlib
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
+
+from PIL import Image
 
 ROOT = Path(__file__).resolve().parents[2]
 SHEET = '{%% call sheet("res/%s.plist") %%}{%% call frame("dot.png", 40, 40) %%}%s{%% endcall %%}{%% endcall %%}'
@@ -44,6 +47,26 @@ class Baking(unittest.TestCase):
         (self.assets / "art/plain.svg.j2").unlink()
         self.bake()
         self.assertEqual(list(self.out.glob("plain*")), [])
+
+    def test_every_frame_lies_whole_where_the_index_says(self):
+        self.write("art/plain.svg.j2", """{% call sheet("res/plain.plist") %}{% for n in range(60) %}
+            {% call frame(n | string, 700, 600) %}
+              <rect x="3" y="{{ n }}" width="{{ 690 - 11 * n }}" height="{{ 20 + 8 * n }}" fill="rgb({{ n }},0,0)"/>
+            {% endcall %}{% endfor %}{% endcall %}""")
+        self.bake()
+        index = plistlib.loads((self.out / "plain.plist").read_bytes())
+        pages = [Image.open(self.out / page["file"]).copy() for page in index["pages"]]
+        self.assertLessEqual(max(max(page.size) for page in pages), 2048)
+        for n in range(60):
+            page, x, y, *geometry = map(index["frames"][str(n)].get, ["page", "x", "y", "width", "height", "offsetX", "offsetY"])
+            self.assertEqual(geometry, [690 - 11 * n, 20 + 8 * n, 3, n])
+            padded = pages[page].crop((x - 2, y - 2, x + geometry[0] + 2, y + geometry[1] + 2))
+            self.assertEqual([colour for _, colour in padded.getcolors()], [(n, 0, 0, 255)])
+
+    def test_a_long_line_is_drawn_to_its_end(self):
+        self.write("art/plain.svg.j2", SHEET.replace("40, 40", "900, 40") % ("plain", '{{ glyphs("W" * 60, 0, 0, 900, 40) }}'))
+        self.bake()
+        self.assertGreater(plistlib.loads((self.out / "plain.plist").read_bytes())["frames"]["dot.png"]["width"], 840)
 
     def test_a_bad_source_fails_with_its_name(self):
         for name, source, complaint in [

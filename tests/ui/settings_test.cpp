@@ -1,0 +1,92 @@
+#include "services/lala.h"
+#include "support/screen_test.h"
+
+namespace {
+
+constexpr Point Close{1365, 947}, SoundTab{770, 825}, Guide{960, 640}, Help{1100, 190}, Language{810, 190};
+
+// Stands in for the hub and the business day.
+struct Opener : Scene {
+    bool onTouchBegan(Point point) override {
+        GspriteView::getInstance()->touchEnv(point);
+        return true;
+    }
+};
+
+class SettingsTest : public ScreenTest {
+protected:
+    SettingsTest() {
+        enter(std::make_shared<Opener>());
+        open();
+    }
+    ~SettingsTest() override { toolkit.closeEnv(); }
+
+    void open() {
+        toolkit.m_intPopupOpen = 1;
+        toolkit.initEnv(&data(), [this](int) {
+            ++closings;
+            toolkit.closeEnv();
+        });
+        director().scene()->addChild(toolkit.m_sprEnv);
+    }
+
+    static bool showsText(const std::string& key) { return shows(lala::getString(key)); }
+
+    GspriteView& toolkit = *GspriteView::getInstance();
+    int closings = 0;
+};
+
+TEST_F(SettingsTest, EachSwitchIsStoredAtOnce) {
+    tap(SoundTab);
+    tap({1220, 595});
+    tap({1220, 200});
+    restart();
+    EXPECT_EQ(data().m_int_bgSound, 1);
+    EXPECT_EQ(data().m_int_effSound, 0);
+    EXPECT_EQ(data().m_int_vibration, 1);
+}
+
+TEST_F(SettingsTest, TheGuideCyclesThroughEveryPageAndReopensAtTheFirst) {
+    tap(Guide);
+    for (int topic = 1; topic <= 4; ++topic) {
+        const int pages = topic == 3 ? 3 : 2;
+        tap({330, 985 - 165 * topic});
+        for (int turn = 0; turn <= pages; ++turn) {
+            const int page = turn % pages + 1;
+            const std::string key = "F_SET_GUIDE_M" + std::to_string(topic) + "_" + std::to_string(page) + "_1";
+            EXPECT_TRUE(showsText(key)) << key;
+            EXPECT_EQ(shows("f_envGuideT3.png"), topic == 3 && page == 2) << key;
+            tap({1700, 110});
+        }
+    }
+    tap({1766, 970});
+    tap(Guide);
+    EXPECT_TRUE(showsText("F_SET_GUIDE_M1_1_1"));
+}
+
+TEST_F(SettingsTest, ClosingOverAQuestionLeavesTheNextOpeningUsable) {
+    for (int round = 1; round <= 2; ++round) {
+        tap(Language);
+        tap({810, 630}); // Korean.
+        tap({300, 300});
+        EXPECT_TRUE(showsText("F_SET_LANG_MSG1"));
+        tap(Close);
+        open();
+        tap(Help);
+        EXPECT_TRUE(showsText("F_SET_EMAIL1"));
+        tap(Close);
+        open();
+        EXPECT_EQ(closings, 2 * round);
+    }
+    EXPECT_EQ(data().m_intLangChange, 0);
+}
+
+TEST_F(SettingsTest, ASecondPressOfCloseDoesNothing) {
+    toolkit.touchEnv(Close);
+    wait(0.07);
+    toolkit.touchEnv(Close);
+    wait(0.07);
+    EXPECT_EQ(closings, 1);
+}
+
+} // namespace
