@@ -55,3 +55,12 @@ std::string languageTag() {
         return "zh-cn";
     return currentLanguage == "tw" ? "zh-tw" : currentLanguage;
 }
+
+// Fontconfig keeps its pointers as offsets, which the leak checker takes for lost memory.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig";
+}
+
+extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "print_suppressions=0";
+}

@@ -20,6 +20,8 @@ constexpr float TightestPitchOfTallScripts = 1.3F;
 constexpr float LineHeight = 1.1F;
 constexpr float BaselineBelowMiddle = 0.36F;
 
+// Every text is shaped at this one size and then scaled, so each font is loaded once and shrinking is cheap.
+constexpr float ShapingSize = 64;
 constexpr float ShrinkStep = 0.95F;
 constexpr float SmallestSize = 9;
 // Rather than shrink below this share for the sake of one long word, the word is broken.
@@ -65,8 +67,10 @@ public:
     Block(const std::string& rawText, const TextStyle& style) : m_style(style), m_layout(pango_layout_new(context())) {
         const std::string text = validUtf8(rawText);
         pango_layout_set_text(m_layout.get(), text.c_str(), -1);
-        if (style.box.width > 0)
-            pango_layout_set_width(m_layout.get(), pango_units_from_double(style.box.width));
+        const Owned<PangoFontDescription, pango_font_description_free> font(
+            pango_font_description_from_string(fontDescription(style.fontFile).c_str()));
+        pango_font_description_set_absolute_size(font.get(), ShapingSize * PANGO_SCALE);
+        pango_layout_set_font_description(m_layout.get(), font.get());
         if (displayLanguage() == "ko")
             keepKoreanWordsWhole(m_layout.get(), text);
         for (shape(style.size); !fits() && m_fontSize > SmallestSize;)
@@ -91,6 +95,8 @@ public:
         }
     }
 
+    float scale() const { return m_fontSize / ShapingSize; }
+
     struct Line {
         PangoLayoutLine* glyphs;
         float width;
@@ -100,10 +106,8 @@ public:
 private:
     void shape(float fontSize) {
         m_fontSize = fontSize;
-        const Owned<PangoFontDescription, pango_font_description_free> font(
-            pango_font_description_from_string(fontDescription(m_style.fontFile).c_str()));
-        pango_font_description_set_absolute_size(font.get(), fontSize * PANGO_SCALE);
-        pango_layout_set_font_description(m_layout.get(), font.get());
+        if (m_style.box.width > 0)
+            pango_layout_set_width(m_layout.get(), pango_units_from_double(m_style.box.width / scale()));
         if (fontSize < m_style.size * BreakWordsBelow) {
             pango_layout_set_attributes(m_layout.get(), nullptr);
             pango_layout_set_wrap(m_layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -115,8 +119,9 @@ private:
             Line line{static_cast<PangoLayoutLine*>(item->data), 0, {}};
             PangoRectangle logical;
             pango_layout_line_get_extents(line.glyphs, &line.ink, &logical);
-            pango_extents_to_pixels(&line.ink, nullptr);
-            line.width = static_cast<float>(pango_units_to_double(logical.width));
+            for (int* measure : {&line.ink.x, &line.ink.y, &line.ink.width, &line.ink.height})
+                *measure = static_cast<int>(std::lround(pango_units_to_double(*measure) * scale()));
+            line.width = static_cast<float>(pango_units_to_double(logical.width)) * scale();
             m_width = std::max(m_width, line.width);
             m_lines.push_back(line);
         }
@@ -167,7 +172,7 @@ TextFit fitText(const std::string& text, const TextStyle& style) {
 
 TextImage paintText(const std::string& text, const TextStyle& style) {
     const Block block(text, style);
-    const int margin = static_cast<int>(style.outline.width) + 2;
+    const int margin = static_cast<int>(style.outline.width) + 3;
     SDL_Rect ink{};
     block.forEachLine([&](const Block::Line& line, Point at) {
         const SDL_Rect own{static_cast<int>(at.x) + line.ink.x - margin, static_cast<int>(at.y) + line.ink.y - margin,
@@ -186,7 +191,10 @@ TextImage paintText(const std::string& text, const TextStyle& style) {
     const Owned<cairo_t, cairo_destroy> cairo(cairo_create(canvas.get()));
     block.forEachLine([&](const Block::Line& line, Point at) {
         cairo_move_to(cairo.get(), at.x - static_cast<float>(ink.x), at.y - static_cast<float>(ink.y));
+        cairo_save(cairo.get());
+        cairo_scale(cairo.get(), block.scale(), block.scale());
         pango_cairo_layout_line_path(cairo.get(), line.glyphs);
+        cairo_restore(cairo.get());
     });
     // An outline in the text's own colour only thickens it, so a thin one keeps the letters open.
     const bool thickens = style.outline.color == style.color;

@@ -16,6 +16,7 @@ constexpr int DecodesAhead = 3;
 
 SurfacePtr decode(const std::string& file) {
     const SurfacePtr loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    SDL_TLSCleanup(); // SDL keeps an error text for each thread, and frees it only for threads of its own.
     // Converted here to what textures hold, so that the main thread only copies.
     return {loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr, SDL_FreeSurface};
 }
