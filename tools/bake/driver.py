@@ -139,8 +139,6 @@ class Baker:
                 ledger[name]["outputs"] = sorted({*ledger[name]["outputs"], *outputs})
 
     def update_sounds(self):
-        if not (PACKAGE / "sound" / "__init__.py").exists():
-            return
         from . import sound
 
         jobs = {str(job.output): job for job in sound.jobs(self.assets)}

@@ -16,10 +16,11 @@ def extruded(image):
     """The picture with its edges repeated into the padding, so that scaling never blends in a neighbour."""
     width, height = image.size
     result = image.crop((-PADDING, -PADDING, width + PADDING, height + PADDING))
-    for source, target in ((PADDING, 0), (PADDING + width - 1, PADDING + width)):
-        result.paste(result.crop((source, 0, source + 1, result.height)).resize((PADDING, result.height), Image.NEAREST), (target, 0))
-    for source, target in ((PADDING, 0), (PADDING + height - 1, PADDING + height)):
-        result.paste(result.crop((0, source, result.width, source + 1)).resize((result.width, PADDING), Image.NEAREST), (0, target))
+    for step in range(PADDING):
+        for source, target in ((PADDING, step), (PADDING + width - 1, PADDING + width + step)):
+            result.paste(result.crop((source, 0, source + 1, result.height)), (target, 0))
+        for source, target in ((PADDING, step), (PADDING + height - 1, PADDING + height + step)):
+            result.paste(result.crop((0, source, result.width, source + 1)), (0, target))
     return result
 
 
