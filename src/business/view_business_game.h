@@ -18,6 +18,7 @@
 #include "business/mother/mother.h"
 #include "business/mother/reactions.h"
 #include "business/mother/skills.h"
+#include "business/pending.h"
 #include "ui/game_scene.h"
 
 namespace business {
@@ -46,7 +47,8 @@ class ViewBusinessGame : public GameScene,
                          // customers/
                          public Traffic,
                          public Serving,
-                         public KeyPad {
+                         public KeyPad,
+                         public Pending {
 public:
     using GameScene::playEffect;
 

@@ -26,6 +26,7 @@ public:
     void showTutorialOrder();
 
 private:
+    bool isCelebrity() const { return m_intKind == CUSTOMER_SINGER || m_intKind == CUSTOMER_COLUMNIST; }
     void arrive() override;
     void leaveLine();
     void enterRoom();
@@ -41,8 +42,7 @@ private:
 
     bool m_impatient = false;
     RegularCard m_card;
-    SpritePtr m_sprInMark;
-    std::array<SpritePtr, 5> m_sprInPointer;
+    NodePtr m_directions; // the call mark, and the path to the room
 };
 
 } // namespace business

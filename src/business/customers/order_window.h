@@ -17,12 +17,11 @@ public:
     void close();
 
 private:
+    void addOrder(const StuCharFood& order);
     void addName(int kind);
 
     ViewBusinessGame& m_scene;
     SpritePtr m_sprOrderWin;
-    ProgressPtr m_ptOrderBar;
-    SpritePtr m_sprOrderTime;
 };
 
 } // namespace business

@@ -18,7 +18,6 @@ private:
     void checkItemSkill();
     void showCard();
     void takeEffect();
-    void showLandladyCutIn();
     void payOut();
 
     ViewBusinessGame& m_scene;

@@ -5,6 +5,8 @@
 
 namespace business {
 
+class Diner;
+
 // Handing the tray over, and the day's count of sales, misses and combos.
 struct Serving : Feature<Serving> {
     int m_intCombo = 0;
@@ -23,6 +25,7 @@ struct Serving : Feature<Serving> {
     void sellFailAll();
 
 private:
+    Diner& dinerAt(int index);
     void serve(int index);
     void showCombo();
 

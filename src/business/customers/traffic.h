@@ -27,7 +27,7 @@ private:
     void moveLine();
     void moveRooms();
     std::optional<int> roomCheck() const;
-    void roomIn(int room);
+    void roomIn(visitorState state);
     void playInitChar(int slot);
 
     std::array<int, SlotCount> m_intRmT{}; // ticks until the slot sends; Away while its customer is in

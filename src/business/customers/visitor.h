@@ -14,11 +14,10 @@ inline constexpr int CounterRoom = 3; // the fish-cake customer's place
 
 enum visitorState {
     W_INIT = 0,
-    W_SHOW = 1,  // walking in
-    W_BUFF = 2,  // showing a card
-    W_BUFF2 = 3, // the landlady's cut-in
-    W_NOW = 4,   // first in line, waiting for a room
-    W_OUT1 = 5,  // called, and leaving the line
+    W_SHOW = 1, // walking in
+    W_BUFF = 2, // showing a card
+    W_NOW = 4,  // first in line, waiting for a room
+    W_OUT1 = 5, // called, and leaving the line
     W_OUT2 = 6,
     R_INIT = 7,
     R_ORDER = 8, // waiting to be served
@@ -30,6 +29,11 @@ enum visitorState {
     R_EAT2 = 14,    // has asked the sum
     R_LEAVING = 15, // answered, or tired of waiting
 };
+
+// Over the head of a customer who is leaving; the first and the last are one of two each.
+Action happyEmotion();
+Action sadEmotion();
+Action unhappyEmotion();
 
 // One kind of customer. The object lasts the day and is reset for each visit; its nodes are children of the scene.
 class Visitor {
@@ -57,7 +61,7 @@ protected:
     virtual void arrive() = 0;
     void say(Voice voice) const;
     void countMiss();
-    void showEmotion(const SpritePtr& sprite, const Action& emotion);
+    void showEmotion(const SpritePtr& sprite, Point at, const Action& emotion);
     void removeEmotions();
 
     static constexpr int Z = 15;

@@ -16,7 +16,6 @@ struct DayClock : Feature<DayClock> {
     ProgressPtr m_ptTimerBar;
 
     void buildClock();
-    void playInit();
     void gameSystem();
 
 private:

@@ -8,6 +8,7 @@ namespace business {
 struct Loading : Feature<Loading> {
     int m_intAniRating = 0; // the grade at entry, which sets the pace of the animations
     int m_intStartPop = 0;
+    std::int64_t m_startMoney = 0;
     bool m_loaded = false; // everything that a touch may use has been built
 
     void beginLoading();
@@ -18,14 +19,13 @@ struct Loading : Feature<Loading> {
 
 private:
     void createFile();
-    void showReadyOverlay();
     void startDay();
     void showOpeningBanner();
     void startNumber2();
     void initData();
     void offerInterstitial();
     void callbackInterstitial();
-    void initBg();
+    void initDraw();
     void finishLoading();
     void startNumber1();
 };

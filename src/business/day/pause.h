@@ -19,6 +19,8 @@ struct Pause : Feature<Pause> {
     void resumeBussiness();
 
 private:
+    void enableStallButtons(bool enabled);
+
     std::vector<std::weak_ptr<Node>> m_businessNodes;
     std::vector<std::weak_ptr<Node>> m_motherNodes;
 };

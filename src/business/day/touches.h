@@ -12,6 +12,8 @@ struct Touches : Feature<Touches> {
 
 private:
     void gameTouchBegan(Point point);
+    // Whether the touch fell on one of their things.
+    bool touchButtons(Point point);
     bool touchStall(Point point);
 
     Point m_lastTouch;

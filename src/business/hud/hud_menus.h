@@ -23,6 +23,7 @@ private:
     void openSettings();
     void askToLeave();
     bool claimPopup();
+    void pauseForPopup();
 };
 
 } // namespace business

@@ -29,21 +29,19 @@ struct Cooking : Feature<Cooking> {
     void showCookChoices(bool shown);
 
     void finishCookingStep(int station);
-    // Leaves cooking mode; the second also silences it, because another action begins.
+    // Leaves cooking mode; what the mother does next is up to the caller.
     void stopCookCom();
-    void stopCook2();
 
 private:
     void beginCook();
     void startCook();
     void selectCook(int station);
     void cookAt(int station);
-    void continueCookAll(int station);
-    void continueCookSelect(int station);
     void celebrateFull(int station);
     void selectStopCook();
     void quitCooking();
-    void idleStation(int station);
+    void silence();
+    void idleStations();
     void showStationChoices(bool shown);
 
     std::array<SpritePtr, StationCount> m_sprStationT;

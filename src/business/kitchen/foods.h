@@ -50,7 +50,7 @@ enum Box { BOX_EAT_IN, BOX_TAKE_OUT };
 
 // A box of food: what the mother is filling, or what a customer asks for.
 struct StuBoxfood {
-    int boxWish = BOX_EAT_IN;
+    Box boxWish = BOX_EAT_IN;
     int length = 0;
     std::array<int, TrayFoodCount> foodNum{}; // [food - 1]
 

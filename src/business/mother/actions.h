@@ -36,7 +36,7 @@ constexpr bool blocksTouches(int action) {
 }
 
 // With no food, the box has just been opened.
-constexpr int boxAction(int box, int food = 0) {
+constexpr int boxAction(Box box, int food = 0) {
     return (box == BOX_EAT_IN ? ACTION_BOX0_INIT : ACTION_BOX1_INIT) + food;
 }
 constexpr Box boxOf(int action) {

@@ -12,8 +12,8 @@ struct Mother : Feature<Mother> {
     SpritePtr m_sprMama;
 
     void buildMother();
-    // Cancels what she is doing and starts an action up to ACTION_BOX1_F5; false when she lacks the stamina.
-    bool mamaAction(int action);
+    // Cancels what she is doing and starts an action up to ACTION_BOX1_F5. The caller has asked canAfford.
+    void mamaAction(int action);
     // Drops the tray, the cooking and the rest.
     void stopAction();
 

@@ -5,11 +5,14 @@
 
 namespace business {
 
+// The cloud over anyone, mother or customer, for whom it has all gone wrong.
+Action gloomyFace();
+
 // The mother's joy at a sale and her dismay at a failed one. Afterwards she is back at the box she was filling.
 struct Reactions : Feature<Reactions> {
     void buildReactions();
-    // Follows her to the pose in which she puts that food, or with 0 holds an empty box.
-    void placeReactions(int food);
+    // Follows her to the station from whose food she fills the box; 0 stands for the box just opened.
+    void placeReactions(int station, Point motherAt);
     void reactToSale(bool delighted);
     void reactToFailure(bool desperate);
     void removeReactions();
@@ -21,7 +24,7 @@ private:
     void callbackMomEmoticon();
 
     int m_intPrevAction = ACTION_NOR;
-    int m_intPrevBoxWish = BOX_EAT_IN;
+    Point m_faceAt;
     SpritePtr m_sprCalculate;
     SpritePtr m_sprEmoMom;
     SpritePtr m_sprEmoFace;
