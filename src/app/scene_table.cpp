@@ -2,6 +2,9 @@
 
 #include "business/view_business_game.h"
 #include "core/scene_ids.h"
+#include "mother/info/view_mama_info.h"
+#include "mother/ranking/view_ranking.h"
+#include "regulars/view_reg.h"
 #include "title/view_title.h"
 #include "title/view_title_menu.h"
 
@@ -10,6 +13,9 @@ ScenePtr createScene(int number) {
     case G_TITLE_START: return std::make_shared<title::ViewTitle>();
     case G_TITLE_MENU: return std::make_shared<title::ViewTitleMenu>();
     case G_BUSINESS_GAME: return std::make_shared<business::ViewBusinessGame>();
+    case G_MENU_MAMAINFO: return std::make_shared<mother::ViewMamaInfo>();
+    case G_MENU_RANKING: return std::make_shared<mother::ViewRanking>();
+    case G_MENU_REG: return std::make_shared<regulars::ViewReg>();
     default: return nullptr;
     }
 }

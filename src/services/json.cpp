@@ -42,12 +42,15 @@ bool Json::isObject() const {
 bool Json::isText() const {
     return m_node && m_node->value.IsString();
 }
+bool Json::isInteger() const {
+    return m_node && m_node->value.IsInt64();
+}
 
 std::string Json::text() const {
     return isText() ? std::string(m_node->value.GetString(), m_node->value.GetStringLength()) : "";
 }
 int Json::integer() const {
-    return m_node && m_node->value.IsInt64() ? saturate(m_node->value.GetInt64()) : 0;
+    return isInteger() ? saturate(m_node->value.GetInt64()) : 0;
 }
 int Json::decimal() const {
     return leadingNumber(text());

@@ -18,6 +18,7 @@ public:
 
     bool isObject() const;
     bool isText() const;
+    bool isInteger() const;
     std::string text() const;
     /// A JSON integer.
     int integer() const;
