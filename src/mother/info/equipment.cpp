@@ -161,7 +161,10 @@ void ViewMamaInfo::markCell(int cell) {
 
 void ViewMamaInfo::describe(int item, int cell) {
     Sprite& bubble = *m_sprMiBubble;
-    bubble.setPosition(cellPlace(cell) + Point{13, 90});
+    Point at = cellPlace(cell) + Point{13, 90};
+    if (const Rect close = m_sprMiRightClose->boundingBox(); close.overlaps({at, bubble.size()}))
+        at.x = close.x - bubble.size().width;
+    bubble.setPosition(at);
     bubble.show();
     bubble.removeAllChildren();
     if (isKorean()) {
