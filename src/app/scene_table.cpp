@@ -5,6 +5,7 @@
 #include "mother/info/view_mama_info.h"
 #include "mother/ranking/view_ranking.h"
 #include "regulars/view_reg.h"
+#include "missions/view_mama_mission.h"
 #include "title/view_title.h"
 #include "title/view_title_menu.h"
 
@@ -16,6 +17,7 @@ ScenePtr createScene(int number) {
     case G_MENU_MAMAINFO: return std::make_shared<mother::ViewMamaInfo>();
     case G_MENU_RANKING: return std::make_shared<mother::ViewRanking>();
     case G_MENU_REG: return std::make_shared<regulars::ViewReg>();
+    case G_MENU_MISSION: return std::make_shared<missions::ViewMamaMission>();
     default: return nullptr;
     }
 }
