@@ -79,7 +79,7 @@ void Takings::showPop(Change change, int amount) {
     else
         mom().minusPop(amount);
     m_lbPop->setText(std::to_string(mom().m_intPop));
-    m_lbPopChange->setText((isKorean() ? lala::getString("KO_BUSS_POP") + " " : "") + signedText(change, amount));
+    m_lbPopChange->setText((isKorean() ? lala::getString("F_BUSS_POP") + " " : "") + signedText(change, amount));
     m_lbPopChange->setPosition(PopChangeAt);
     m_lbPopChange->restart(sequence(fadeIn(0.1), moveBy(0.4, {0, 20}), delay(0.5), fadeOut(0.1)));
 }

@@ -77,6 +77,9 @@ void Reactions::reactToFailure(bool desperate) {
 
 void Reactions::beginReaction(mama reaction) {
     scene().clearTray();
+    // A sale that a ring's cut-in has put off may find her exhausted, and that face is nothing to go back to.
+    if (!holdsBox(scene().m_intMamaAction))
+        scene().mamaAction(boxAction(BOX_EAT_IN));
     m_intPrevAction = std::exchange(scene().m_intMamaAction, reaction);
     removeReactions();
     m_sprCalculate->show();

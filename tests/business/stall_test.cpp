@@ -1,0 +1,258 @@
+#include "business/day/stall_layout.h"
+#include "business/view_business_game.h"
+#include "support/screen_test.h"
+
+namespace business {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+// A day at grade D: no thief, runner or crackdown gets in the way, and actions cost half.
+class StallTest : public ScreenTest {
+protected:
+    StallTest() {
+        seedRandom(1);
+        data().guestData();
+        data().m_intTuto = 1;
+        data().m_intBriefWeek = 20;
+        mom().m_intPop = 10;
+    }
+
+    void open(double seconds = 1.2) {
+        enter(day = std::make_shared<ViewBusinessGame>());
+        wait(seconds);
+    }
+
+    static void waitUntil(const std::function<bool()>& done) {
+        for (int frames = 0; !done(); ++frames) {
+            if (frames > 300 * 60)
+                throw std::runtime_error("waited in vain");
+            wait(FrameSeconds);
+        }
+    }
+
+    static void touch(const Node& node) { tap(node.screenBox().centre()); }
+    static void touch(const ActionButton& button) { tap(button.box().centre()); }
+    static void openBox(Box box) { tap((box == BOX_EAT_IN ? EatInArea[3] : TakeOutArea[2]).centre()); }
+
+    void put(int food) {
+        const Rect fried[] = {DumplingArea[5], GimmariArea[5], ShrimpArea[5]};
+        tap((food < FOOD_DUMPLING ? day->m_sprFood[food]->screenBox() : fried[food - FOOD_DUMPLING]).centre());
+        wait(0.1);
+    }
+
+    Diner& nextDiner() {
+        const auto waiting = [this] { return std::ranges::find(day->m_vecRoom, R_ORDER, &Visitor::m_intState); };
+        waitUntil([&] { return waiting() != day->m_vecRoom.end(); });
+        return day->diner((*waiting())->m_intKind);
+    }
+
+    void fill(const StuBoxfood& order, Box box) {
+        openBox(box);
+        for (int food = FOOD_FILEFISH; food < FoodCount; ++food)
+            for (int n = 0; n < order.count(food); ++n)
+                put(food);
+    }
+
+    Diner& serveNext() {
+        Diner& diner = nextDiner();
+        fill(diner.charfood, diner.charfood.boxWish);
+        tap(diner.serveBox().centre());
+        return diner;
+    }
+
+    void awaitQuestion() {
+        waitUntil([this] { return day->m_menuCalculator->visible(); });
+    }
+
+    std::shared_ptr<ViewBusinessGame> day;
+};
+
+TEST_F(StallTest, ASaleMovesStockStaminaAndMoney) {
+    open();
+    const Diner& diner = serveNext();
+    const StuCharFood order = diner.charfood;
+    wait(1);
+    EXPECT_EQ(mom().m_long_Money, 10'000 + order.m_moneyP);
+    EXPECT_TRUE(shows(groupThousands(order.m_moneyP)));
+    EXPECT_EQ(mom().m_int_stamina, 100 - 1 - 2 * order.length - 2);
+    for (int food = FOOD_FILEFISH; food < FoodCount; ++food)
+        EXPECT_EQ(day->m_intFood[food], OpeningStock - order.count(food));
+    FoodTally sold{};
+    order.addTo(sold);
+    EXPECT_EQ(day->m_intSellNum, sold);
+    EXPECT_TRUE(holdsBox(day->m_intMamaAction));
+    EXPECT_EQ(day->m_stuBoxfood.boxWish, order.boxWish);
+    EXPECT_EQ(day->m_stuBoxfood.length, 0);
+}
+
+TEST_F(StallTest, TheRightFoodInTheWrongBoxEndsTheCombo) {
+    open();
+    serveNext();
+    const Diner& diner = nextDiner();
+    const auto money = mom().m_long_Money;
+    fill(diner.charfood, diner.charfood.boxWish == BOX_EAT_IN ? BOX_TAKE_OUT : BOX_EAT_IN);
+    tap(diner.serveBox().centre());
+    EXPECT_EQ(mom().m_long_Money, money - diner.charfood.m_moneyM);
+    EXPECT_EQ(day->m_intCombo, 0);
+    EXPECT_EQ(day->m_intMaxCombo, 1);
+    waitUntil([&] { return diner.m_intState == R_CHOUT; });
+    EXPECT_EQ(day->m_intCheckMiss, 1);
+    EXPECT_THAT(mom().m_int_mental, testing::AllOf(testing::Ge(80), testing::Le(90)));
+}
+
+TEST_F(StallTest, OneTouchServesOneCustomer) {
+    open();
+    waitUntil([this] { return day->m_vecRoom.size() == 2; });
+    const Diner& first = nextDiner();
+    day->m_vecRoom[1]->m_sprChar->setPosition(first.m_sprChar->position());
+    openBox(BOX_EAT_IN);
+    tap(first.serveBox().centre());
+    EXPECT_EQ(first.m_intState, R_SERVED);
+    EXPECT_EQ(day->m_vecRoom[1]->m_intState, R_ORDER);
+}
+
+TEST_F(StallTest, FoodTakenOffOrAbandonedGoesBackToTheStock) {
+    open();
+    openBox(BOX_EAT_IN);
+    for (const int food : {FOOD_FILEFISH, FOOD_FILEFISH, FOOD_SHRIMP})
+        put(food);
+    tap({955, 634});
+    EXPECT_THAT(day->m_intFood, ElementsAre(8, 7, 8, 8, 8, 7));
+    openBox(BOX_TAKE_OUT);
+    EXPECT_THAT(day->m_intFood, Each(8));
+    EXPECT_EQ(day->m_stuBoxfood.length, 0);
+}
+
+TEST_F(StallTest, CookAllFillsTheCounterAndRestGivesTheStaminaBack) {
+    open();
+    touch(day->m_btnCook);
+    touch(day->m_btnCookAll);
+    waitUntil([this] { return !day->m_intCookMode; });
+    EXPECT_THAT(day->m_intFood, Each(FullStock));
+    EXPECT_EQ(mom().m_int_stamina, 100 - 8 * 2);
+    touch(day->m_btnRest);
+    wait(4.8);
+    EXPECT_EQ(mom().m_int_stamina, 100 - 8 * 2 + 10);
+}
+
+TEST_F(StallTest, TheEndOfAReactionLeavesANewerActionAlone) {
+    mom().m_int_level = 50;
+    open();
+    serveNext();
+    touch(*day->m_menuSkill[SKILL_MAGIC_CIRCLE]);
+    wait(1);
+    EXPECT_EQ(day->m_intMamaAction, ACTION_SKILL3);
+    wait(2);
+    EXPECT_THAT(day->m_intFood, Each(FullStock));
+    EXPECT_EQ(day->m_intMamaAction, ACTION_NOR);
+    EXPECT_EQ(day->m_intPauseKind, PAUSE_NONE);
+}
+
+TEST_F(StallTest, ExhaustionPassesWhateverTheDayIsDoing) {
+    open();
+    serveNext();
+    mom().m_int_stamina = 2;
+    wait(0.9);
+    EXPECT_EQ(day->m_intMamaAction, ACTION_HP0);
+    day->m_intView = VIEW_CUTIN;
+    wait(1.3);
+    EXPECT_EQ(day->m_intMamaAction, ACTION_NOR);
+    EXPECT_EQ(mom().m_int_stamina, 1);
+}
+
+TEST_F(StallTest, ACustomerLeavesEvenIfHisBarEndsBeforeHeGrowsImpatient) {
+    open();
+    const Diner& diner = nextDiner();
+    wait(1);
+    day->m_intView = VIEW_CUTIN; // holds the tick but not the bar
+    wait(25);
+    EXPECT_EQ(diner.m_intState, R_CHOUT);
+    EXPECT_EQ(day->m_intCheckMiss, 1);
+}
+
+TEST_F(StallTest, PatienceStandsStillInAPause) {
+    open();
+    const Diner& diner = nextDiner();
+    wait(1);
+    day->m_intView = VIEW_CUTIN;
+    day->pauseBussiness(PAUSE_OPTION);
+    wait(30);
+    day->m_intView = VIEW_START;
+    day->resumeBussiness();
+    wait(20);
+    EXPECT_EQ(diner.m_intState, R_ORDER);
+    wait(0.5);
+    EXPECT_EQ(diner.m_intState, R_TIMEOVER);
+}
+
+TEST_F(StallTest, TheFirstSumOfTheDayCanBeAnsweredButNotUnderAPopup) {
+    open();
+    awaitQuestion();
+    day->m_intView = VIEW_ENV;
+    touch(*day->m_menuCalculator);
+    EXPECT_FALSE(day->m_intCalcShow);
+    day->m_intView = VIEW_START;
+    touch(*day->m_menuCalculator);
+    tap({1664.5, 260}); // between two keys, over the hidden stamina potion
+    EXPECT_EQ(mom().m_int_itemStamina, 5);
+
+    for (const char digit : std::to_string(day->m_intTotalNum))
+        tap(KeyPad::keyBox(digit - '0').centre());
+    tap(KeyPad::keyBox(KEY_ENTER).centre());
+    const int sticks = day->teacher().m_intFoodMaxCount;
+    EXPECT_EQ(day->m_intDayMoney, 600 * sticks);
+    EXPECT_EQ(day->m_intFood[FOOD_FISH_CAKE], OpeningStock - sticks);
+    EXPECT_EQ(mom().m_int_stamina, 100 - AnswerCost);
+}
+
+TEST_F(StallTest, TheTeacherIsOneMissWhenHeGivesUpOrFindsNoFishCake) {
+    open();
+    const auto missesOfHisLeaving = [this] {
+        int before = 0;
+        waitUntil([&] { return day->teacher().m_intState == R_CHOUT || (before = day->m_intCheckMiss, false); });
+        return day->m_intCheckMiss - before;
+    };
+    awaitQuestion();
+    touch(*day->m_menuCalculator);
+    EXPECT_EQ(missesOfHisLeaving(), 1);
+    EXPECT_FALSE(shows("calculBg.png"));
+
+    day->changeFood(FOOD_FISH_CAKE, -FullStock);
+    day->teacher().goInitChar();
+    day->teacher().eatCh8();
+    EXPECT_EQ(missesOfHisLeaving(), 1);
+    EXPECT_EQ(day->m_intStickMiss, 0);
+}
+
+TEST_F(StallTest, NothingIsTouchedBeforeItIsBuilt) {
+    mom().m_int_level = 50;
+    open(0);
+    waitUntil([this] { return !day->m_intMenuLock; });
+    ASSERT_FALSE(day->m_loaded);
+    for (const Point point : {EatInArea[3].centre(), Point{80, 230}, Point{1735, 50}}) {
+        director().input().touchDown(point);
+        director().input().touchUp(point);
+    }
+    wait(0.5);
+    EXPECT_EQ(day->m_intMamaAction, ACTION_NOR);
+    EXPECT_EQ(day->m_intPauseKind, PAUSE_NONE);
+}
+
+TEST_F(StallTest, OnlyTheFirstResultOfTheInterstitialCounts) {
+    data().m_intAdNum = 1;
+    open();
+    EXPECT_EQ(day->m_intView, VIEW_AD_1);
+    EXPECT_EQ(data().m_intAdNum, 0);
+    host_result::advertisement(REWARD_LOAD_FAIL);
+    wait(0.5);
+    EXPECT_TRUE(day->running());
+    day->m_intView = VIEW_EXITQ;
+    host_result::advertisement(REWARD_CLOSE);
+    wait(0.1);
+    EXPECT_EQ(day->m_intView, VIEW_EXITQ);
+}
+
+} // namespace
+} // namespace business
