@@ -17,12 +17,12 @@ void OrderWindow::open(int kind, int room, const StuCharFood& order) {
     m_sprOrderWin = m_scene.addSprite({.frame = "orderWindowUnder.png", .at = WindowAt[room], .z = 16 + room});
     m_sprOrderWin->addSprite({.frame = fmt::format("orderText{}.png", room + 1), .at = {0, 192}, .anchor = TopLeft});
     const InfoVisitorN& regulars = *m_scene.m_infoVisitorN;
-    m_sprOrderWin->addDigits(
-        {.text = std::to_string(regulars.returnSatisfaction(kind)), .strip = SatisfactionDigits, .at = {194, 34}});
     if (regulars.checkRegularNumber(kind) != -1)
         m_sprOrderWin->addSprite({.frame = "ui_vipMark.png", .at = {160, 192}, .anchor = TopLeft});
     addOrder(order);
     addName(kind);
+    m_sprOrderWin->addDigits(
+        {.text = std::to_string(regulars.returnSatisfaction(kind)), .strip = SatisfactionDigits, .at = {194, 34}, .z = ContentZ});
 }
 
 void OrderWindow::addOrder(const StuCharFood& order) {
