@@ -26,6 +26,9 @@ public:
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
+    // Will be drawn soon: it is decoded now, even if others must be evicted for it.
+    void hurry() { m_hurried = true; }
+
     Size size() const { return m_size; }
     std::size_t bytes() const { return static_cast<std::size_t>(m_size.width * m_size.height) * 4; }
 
@@ -39,5 +42,6 @@ private:
     std::shared_ptr<SDL_Texture> m_texture;
     std::uint64_t m_lastDrawn = 0;
     bool m_fetched = false; // Once evicted, a picture comes back only when it is drawn.
+    bool m_hurried = false;
     bool m_damaged = false;
 };

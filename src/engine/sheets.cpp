@@ -127,6 +127,13 @@ void Sheets::unload(const std::string& path) {
     m_sheets.erase(sheet);
 }
 
+void Sheets::hurry(const std::string& path) {
+    if (const auto sheet = m_sheets.find(path); sheet != m_sheets.end())
+        for (const FramePtr& frame : sheet->second.frames)
+            if (frame->picture)
+                frame->picture->hurry();
+}
+
 FramePtr Sheets::frame(const std::string& name) {
     if (const auto found = m_frames.find(name); found != m_frames.end())
         return found->second.back();

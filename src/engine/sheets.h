@@ -29,6 +29,8 @@ public:
     // Loads a sheet that every scene uses: unloading it does nothing.
     void loadForGood(const std::string& path);
     void unload(const std::string& path);
+    // Has a loaded sheet decoded ahead of the others, for scenes that load more than the memory budget holds.
+    void hurry(const std::string& path);
 
     // The current language's variant of a frame, or of a picture file ("res/...").
     // An unknown name is reported and gives an empty frame.

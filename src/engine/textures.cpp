@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,11 @@ void Textures::tidy() {
     int decoding = 0;
     bool uploaded = false;
     for (const auto& picture : pictures) {
+        if (std::exchange(picture->m_hurried, false)) {
+            picture->m_lastDrawn = m_frame;
+            if (!picture->m_texture && !picture->m_damaged && !picture->m_decoding.valid())
+                startDecoding(*picture);
+        }
         if (picture->m_decoding.valid()) {
             ++decoding;
             // One upload a frame keeps the frames even.

@@ -55,6 +55,9 @@ void ViewMamaMission::startMMStory() {
     m_intMMState = BoardStory;
     playMusic(musicOf(m_intMMStoryKind, m_intMMSel));
     m_story = storyOf(m_intMMStoryKind, m_intMMSel);
+    // All the stories together do not fit in memory; this one's pages are decoded while its title shows.
+    for (const std::string& sheet : sheetsOf(m_intMMStoryKind, m_intMMSel))
+        sheets().hurry(sheet);
     if (!m_sprMMBoard)
         m_sprMMBoard = addSprite({.frame = "MMDark2.png", .z = BoardZ});
     initMMissionCom();
