@@ -2,10 +2,11 @@
 
 #include "business/view_business_game.h"
 #include "core/scene_ids.h"
+#include "hub/view_menu_ready.h"
+#include "missions/view_mama_mission.h"
 #include "mother/info/view_mama_info.h"
 #include "mother/ranking/view_ranking.h"
 #include "regulars/view_reg.h"
-#include "missions/view_mama_mission.h"
 #include "title/view_title.h"
 #include "title/view_title_menu.h"
 
@@ -13,6 +14,7 @@ ScenePtr createScene(int number) {
     switch (number) {
     case G_TITLE_START: return std::make_shared<title::ViewTitle>();
     case G_TITLE_MENU: return std::make_shared<title::ViewTitleMenu>();
+    case G_MENU_READY: return std::make_shared<hub::ViewMenuReady>();
     case G_BUSINESS_GAME: return std::make_shared<business::ViewBusinessGame>();
     case G_MENU_MAMAINFO: return std::make_shared<mother::ViewMamaInfo>();
     case G_MENU_RANKING: return std::make_shared<mother::ViewRanking>();

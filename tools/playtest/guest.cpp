@@ -2,8 +2,35 @@
 
 #include "core/data_common.h"
 #include "core/store_keys.h"
+#include "playtest/screen.h"
+#include "ui/intro_class.h"
+
+#include <algorithm>
 
 namespace playtest {
+namespace {
+
+constexpr double SettleSeconds = 0.5; // for the menu bars to slide and a popup to fade
+
+void tapWhenShown(Driver& driver, const std::string& frame) {
+    driver.waitUntil([&] { return showsFrame(frame); }, frame);
+    driver.tap(frame);
+}
+
+void closeGreetings(Driver& driver) {
+    // From the front: the attendance board, the news, the new-item notice and the briefing.
+    constexpr std::array CloseButtons{"dailyExitNor.png", "gOk0.png", "f_gOk0.png", "mainNoticeItemClose1.png",
+                                      "mainSetCloseTou.png"};
+    for (;;) {
+        driver.wait(SettleSeconds);
+        const auto button = std::ranges::find_if(CloseButtons, [](const char* frame) { return findSprite(frame).has_value(); });
+        if (button == CloseButtons.end())
+            return;
+        driver.tap(*button);
+    }
+}
+
+} // namespace
 
 void storeGuest(const std::vector<Store::Entry>& entries) {
     DataCommon::getInstance()->guestData();
@@ -17,11 +44,25 @@ void storeGuest(const std::vector<Store::Entry>& entries) {
 
 void walkToHub(Driver& driver) {
     driver.launch();
-    driver.wait(3.5);
-    DataCommon::getInstance()->checkGuestId();
-    DataCommon::getInstance()->guestLoad();
-    AppShell::selectView(G_MENU_READY);
-    driver.step();
+    tapWhenShown(driver, "f_titleMTouchT1.png");
+    driver.waitUntil([&] { return driver.scene() == G_MENU_READY; }, "the hub");
+
+    const bool tutorialPending = DataCommon::getInstance()->m_intTuto == 0;
+    if (tutorialPending) {
+        const IntroClass& intro = *IntroClass::getInstance();
+        driver.waitUntil([&] { return intro.m_sprSkip && intro.m_sprSkip->visible(); }, "the intro's skip button");
+        driver.tap(intro.m_sprSkip->screenBox().centre());
+    }
+    driver.waitUntil([] { return showsFrame("mCartR1.png"); }, "the entry cut-scene");
+    driver.tap("res/New/skipNor.png");
+    if (tutorialPending)
+        return;
+
+    closeGreetings(driver);
+    if (!showsFrame("menuOptionN.png")) {
+        driver.tap(ScreenCentre);
+        driver.wait(SettleSeconds);
+    }
 }
 
 } // namespace playtest

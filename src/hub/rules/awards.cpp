@@ -1,0 +1,84 @@
+#include "hub/rules/awards.h"
+
+#include "core/saturate.h"
+
+namespace hub {
+namespace {
+
+bool didNotFit(int keepResult) {
+    return keepResult == KEEP_FULL || keepResult == KEEP_PACK_MAX;
+}
+
+bool isPackage(int kind) {
+    return (kind >= IM_KIPACKAGE_1 && kind <= IM_KIPACKAGE_3) || kind == IM_KIPACKAGE_0;
+}
+
+bool isSingleItem(int kind) {
+    return (kind >= IM_KIPACKAGE_1 && kind <= IM_KIFAT1) || kind == IM_KIPROFILE || (kind >= IM_KIDOG_W && kind <= IM_CATTICKET);
+}
+
+void addMoney(InfoMom& mom, int amount) {
+    if (amount >= 0)
+        mom.moneyAdd(amount);
+    else
+        mom.m_long_Money = std::max<std::int64_t>(mom.m_long_Money, -std::int64_t{amount}) + amount;
+}
+
+// The KEEP_* result; goods that take no room, and kinds that mean nothing, give KEEP_OK.
+int grant(InfoMom& mom, int kind, int amount) {
+    if (isTop(kind))
+        return mom.saveItem(IM_CLOTH_UP, kind);
+    if (isBottom(kind))
+        return mom.saveItem(IM_CLOTH_DOWN, kind);
+    if (isSet(kind) && kind != CLOTH_BASIC)
+        return mom.saveItem(IM_CLOTH_SET, kind);
+    if (isRingItem(kind))
+        return mom.saveItem(IM_RING, kind - RING_ITEM_BASE);
+    if ((kind == IM_STAMINA || kind == IM_MENTAL) && amount > 0)
+        return mom.saveItem(kind, amount);
+    if (isSingleItem(kind))
+        return mom.saveItem(kind, 1);
+
+    if (kind == AWARD_BRAVE)
+        mom.m_intBrave = saturatedSum(mom.m_intBrave, amount);
+    else if (kind == AWARD_MONEY)
+        addMoney(mom, amount);
+    else if (kind == AWARD_HAPPY)
+        mom.m_intHappy = std::max(0, saturatedSum(mom.m_intHappy, amount));
+    else if (kind > AWARD_CARD_BASE && kind <= AWARD_CARD_BASE + CARD_KIND_COUNT)
+        mom.m_infoVisitorN->plusItemCardHold(kind - AWARD_CARD_BASE, 1);
+    return KEEP_OK;
+}
+
+} // namespace
+
+Award claimMilestone(DataCommon& data, int slot) {
+    const int claim = data.up5GetDaily(slot);
+    if (claim != DAILY_JUST_CLAIMED)
+        return claim == DAILY_CLAIMED ? Award::AlreadyTaken : Award::TooEarly;
+
+    InfoMom& mom = *data.m_infoMom;
+    const Milestone& milestone = Milestones[slot];
+    if (milestone.cardPack != 0 && didNotFit(mom.saveItem(milestone.cardPack, 1))) {
+        data.up5SetDaily(slot);
+        return Award::NoRoom;
+    }
+    mom.plusHappy(milestone.happiness);
+    mom.moneyAdd(milestone.money);
+    mom.bravePlus(milestone.courage);
+    return Award::Granted;
+}
+
+Award takePost(PostEntry& post, InfoMom& mom) {
+    if (post.postReceive != 0 || post.postId == "0")
+        return Award::AlreadyTaken;
+    const int result = grant(mom, post.postAwardKind, post.postAwardNum);
+    if (didNotFit(result))
+        return Award::NoRoom;
+    if (result == KEEP_OWNED && isPackage(post.postAwardKind))
+        return Award::SameItemKept;
+    post.postReceive = 1;
+    return Award::Granted;
+}
+
+} // namespace hub
