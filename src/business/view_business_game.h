@@ -1,5 +1,10 @@
 #pragma once
 
+#include "business/cards/buffs.h"
+#include "business/cards/card_effects.h"
+#include "business/cards/card_sounds.h"
+#include "business/cards/cut_ins.h"
+#include "business/cards/item_skills.h"
 #include "business/customers/key_pad.h"
 #include "business/customers/serving.h"
 #include "business/customers/traffic.h"
@@ -7,6 +12,11 @@
 #include "business/day/loading.h"
 #include "business/day/pause.h"
 #include "business/day/touches.h"
+#include "business/events/crackdown.h"
+#include "business/events/crackdown_game.h"
+#include "business/events/runner.h"
+#include "business/events/special_events.h"
+#include "business/events/thief.h"
 #include "business/hud/chaos_stars.h"
 #include "business/hud/hud_menus.h"
 #include "business/hud/speech_bubble.h"
@@ -18,7 +28,12 @@
 #include "business/mother/mother.h"
 #include "business/mother/reactions.h"
 #include "business/mother/skills.h"
-#include "business/pending.h"
+#include "business/popups/briefing.h"
+#include "business/popups/day_popups.h"
+#include "business/results/day_close.h"
+#include "business/results/promotion.h"
+#include "business/results/results.h"
+#include "business/tutorial/tutorial.h"
 #include "ui/game_scene.h"
 
 namespace business {
@@ -48,7 +63,27 @@ class ViewBusinessGame : public GameScene,
                          public Traffic,
                          public Serving,
                          public KeyPad,
-                         public Pending {
+                         // cards/
+                         public Buffs,
+                         public CutIns,
+                         public CardEffects,
+                         public CardSounds,
+                         public ItemSkills,
+                         // events/
+                         public SpecialEvents,
+                         public Thief,
+                         public Runner,
+                         public Crackdown,
+                         public CrackdownGame,
+                         // results/
+                         public Results,
+                         public DayClose,
+                         public Promotion,
+                         // popups/
+                         public Briefing,
+                         public DayPopups,
+                         // tutorial/
+                         public Tutorial {
 public:
     using GameScene::playEffect;
 

@@ -23,6 +23,8 @@ public:
     // Does the next thing that is worth doing, if any, and lets at least a frame pass.
     void act() {
         m_driver.step();
+        if (handleTrouble(m_driver, m_day))
+            return;
         if (!m_day.running() || m_day.m_intPauseKind != PAUSE_NONE || blocksTouches(m_day.m_intMamaAction))
             return;
         if (m_day.m_intCalcShow)
@@ -77,7 +79,7 @@ private:
             m_driver.step();
     }
 
-    bool interrupted() const { return m_day.troubleRunning(); }
+    bool interrupted() const { return m_day.eventUnderWay(); }
 
     void rest() {
         if (!m_day.m_intRestMode && !isReacting(m_day.m_intMamaAction))

@@ -3,6 +3,10 @@
 #include "engine/store.h"
 #include "playtest/driver.h"
 
+namespace business {
+class ViewBusinessGame;
+}
+
 // The commands that take many touches.
 namespace playtest {
 
@@ -15,6 +19,8 @@ void walkToHub(Driver& driver);
 
 // Plays the running business day to its results screen as a good player would.
 void autoplay(Driver& driver);
+// One move against a briefing, a crackdown, a thief or a runner; false when there is none to make.
+bool handleTrouble(Driver& driver, business::ViewBusinessGame& day);
 
 // Random touches, drags, back keys and waits that never end the game.
 void monkey(Driver& driver, int inputs);

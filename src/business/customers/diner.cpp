@@ -49,7 +49,6 @@ constexpr Room Rooms[RoomCount] = {
 
 constexpr int SpeakTick = 2;
 constexpr int OrderTick = 3;
-constexpr int StreamerRing = 7;
 constexpr int StreamerRingPercent = 120;
 
 } // namespace
@@ -180,10 +179,9 @@ void Diner::pay(int index) {
     const int price = charfood.m_moneyP;
     if (const int star = m_viewGame.buffStar(CUSTOMER_STREAMER); star > 0) {
         m_viewGame.showMoney2(GAIN, streamerPrice(price, star));
-    } else if (m_viewGame.m_infoMom->returnItemSet(StreamerRing) == 1) {
+    } else if (m_viewGame.m_infoMom->returnItemSet(RING_BONUS) == 1) {
         // The ring's cut-in books the sale when it ends.
-        m_viewGame.startItemSkill(StreamerRing, index, percentOf(price, StreamerRingPercent));
-        m_viewGame.startBuffSound(StreamerRing, 100, 0);
+        m_viewGame.startItemSkill(RING_BONUS, index, percentOf(price, StreamerRingPercent));
     } else {
         m_viewGame.showMoney1(GAIN, price);
     }

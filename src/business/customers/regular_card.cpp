@@ -15,7 +15,6 @@ constexpr Point PoseAt[REGULAR_KIND_COUNT][2] = {{{412, 543}, {412, 543}}, {{388
                                                  {{382, 536}, {382, 536}}};
 constexpr Point PayOutTextAt{1610, 569};
 constexpr int LandladyRingPercent = 30;
-constexpr int NurseRingGift = 50;
 
 } // namespace
 
@@ -38,12 +37,11 @@ void RegularCard::play(int price, std::function<void()> done) {
 void RegularCard::checkItemSkill() {
     if ((m_kind != CUSTOMER_LANDLADY && m_kind != CUSTOMER_NURSE) || m_scene.m_infoMom->returnItemSet(m_kind) == 0)
         return;
-    m_scene.startItemSkill(m_kind, m_kind == CUSTOMER_NURSE ? NurseRingGift : percentOf(m_price, LandladyRingPercent), 0);
-    m_scene.startBuffSound(m_kind, 100, 0);
+    m_scene.startItemSkill(m_kind, 0, percentOf(m_price, LandladyRingPercent));
 }
 
 void RegularCard::showCard() {
-    m_scene.startBuffSound(m_kind, 0, m_intCardStar);
+    m_scene.startBuffSound(m_kind, SOUND_CARD, m_intCardStar);
     const bool grand = m_intCardStar == 3 && m_kind != CUSTOMER_LANDLADY;
     // The grander pictures carry the kind's digit twice.
     const FrameNames poses =
@@ -63,9 +61,7 @@ void RegularCard::showCard() {
 
 void RegularCard::takeEffect() {
     if (m_kind == CUSTOMER_LANDLADY) {
-        if (m_intCardStar == 1)
-            return payOut();
-        m_scene.startBuffSound(m_kind, 10, m_intCardStar);
+        m_scene.startBuffSound(m_kind, SOUND_PAY_OUT, m_intCardStar);
         return m_scene.playCutIn(m_kind, m_intCardStar, [this] { payOut(); });
     }
     if (m_kind == CUSTOMER_NURSE)

@@ -5,7 +5,6 @@
 namespace business {
 namespace {
 constexpr DigitStrip ComboDigits{"res/New/comboNum.png", {54, 66}};
-constexpr int SchoolgirlRing = 6;
 constexpr int ColumnistPop = 2;
 } // namespace
 
@@ -34,12 +33,10 @@ void Serving::serve(int index) {
     if (scene().m_stuBoxfood.matches(diner.charfood)) {
         playEffect(sfx::Sale);
         sellSucc(index);
-    } else if (const int star = scene().buffStar(CUSTOMER_SCHOOLGIRL); star > 0) {
-        scene().startEffILLBuff(star == 3 ? 57 : 56, index);
-        scene().startBuffSound(CUSTOMER_SCHOOLGIRL, 1, 1);
-    } else if (mom().returnItemSet(SchoolgirlRing) == 1) {
-        scene().startItemSkill(SchoolgirlRing, index, 0);
-        scene().startBuffSound(SchoolgirlRing, 100, 0);
+    } else if (scene().buffStar(CUSTOMER_SCHOOLGIRL) > 0) {
+        scene().saveSale(index);
+    } else if (mom().returnItemSet(RING_SAVE) == 1) {
+        scene().startItemSkill(RING_SAVE, index);
     } else {
         sellFail(index);
     }

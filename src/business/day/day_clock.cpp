@@ -31,10 +31,8 @@ void DayClock::gameSystem() {
 void DayClock::runBusiness() {
     scene().playgame();
     if (m_intDayTime != TIME_CLOSING) {
-        scene().thiefgame();
-        scene().dadGame();
-        scene().crackStart();
-    } else if (scene().stallEmpty() && !scene().troubleRunning()) {
+        scene().tickEvents();
+    } else if (scene().stallEmpty() && !scene().eventUnderWay()) {
         scene().m_intView = VIEW_END;
         scene().endBusiness();
     }

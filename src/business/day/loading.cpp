@@ -91,11 +91,9 @@ void Loading::startNumber2() {
     initDraw();
     if (scene().tutorialPending())
         return;
-    const int daysPlayed = scene().m_DataCommon->m_intBriefWeek;
-    if (daysPlayed == 0 || daysPlayed == 5) {
-        scene().m_intView = VIEW_BRIEF1;
+    if (scene().briefingDue()) {
         scene().m_ptTimerBar->pause();
-        scene().initBrief();
+        scene().showBrief(VIEW_BRIEF1);
     } else {
         offerInterstitial();
     }
@@ -163,6 +161,7 @@ void Loading::startNumber1() {
     day.initItemSkill();
     day.initSpecial();
     day.crackInit();
+    day.loadResults();
     day.startTick(TickSeconds, [&day] { day.gameSystem(); });
     m_loaded = true;
 }

@@ -1,0 +1,37 @@
+#include "business/events/event_rules.h"
+
+#include "core/codes.h"
+
+namespace business {
+
+const EventTerms& eventTerms(SpecialEvent event) {
+    static constexpr EventTerms Terms[SpecialEventCount] = {
+        {300, 3, CUSTOMER_TAEKWONDO, 2},
+        {380, 3, CUSTOMER_COURIER, 3},
+        {400, 2, CUSTOMER_CAPTAIN, 2},
+    };
+    return Terms[event];
+}
+
+EventCheck checkEvent(SpecialEvent event, EventHistory& history, int odds, int guardStar,
+                      const std::function<int(int, int)>& draw) {
+    constexpr int GoldShowOdds = 3;
+    const EventTerms& terms = eventTerms(event);
+    if (history.appearances >= terms.dailyCap)
+        return EventCheck::Quiet;
+
+    // Trouble is rare, so a guard with a cut-in may stop an imagined one: once a day, that the player gets to see it.
+    const auto showsOff = [&] {
+        return guardStar >= 2 && !history.guardSeen && draw(0, 3) < (guardStar == 2 ? terms.silverShowOdds : GoldShowOdds);
+    };
+    if (draw(0, 99) >= odds && !showsOff())
+        return EventCheck::Quiet;
+
+    ++history.appearances;
+    if (guardStar == 0)
+        return EventCheck::Comes;
+    history.guardSeen = true;
+    return EventCheck::Guarded;
+}
+
+} // namespace business
