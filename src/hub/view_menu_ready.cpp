@@ -113,7 +113,7 @@ void ViewMenuReady::touchIntro(Point point) {
     playEffect(sfx::Close);
     playMusic(bgm::HubEntry);
     skip->setScale(1);
-    skip->restart(intro.m_actSkip);
+    skip->restart(intro.m_actSkipPress);
 }
 
 void ViewMenuReady::onKeyReleased(Key key) {

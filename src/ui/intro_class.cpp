@@ -56,7 +56,7 @@ void IntroClass::startNumber1(Node& parent) {
         m_sprIntroBg->addLabel({.size = 60, .box = {1920, 80}, .outline = {5}, .at = {0, 30}, .z = FrontZ, .opacity = 0});
 
     m_sprSkip->run(after(SkipHiddenSeconds, [this] { m_sprSkip->show(); }));
-    m_actSkip = sequence(scaleTo(0.2, 1.1f), delay(0.1), scaleTo(0.2, 1), call([this] { endIntro(); }));
+    m_actSkipPress = sequence(scaleTo(0.2, 1.1f), delay(0.1), scaleTo(0.2, 1), call([this] { endIntro(); }));
     showIntro1(0);
 }
 

@@ -11,8 +11,8 @@ public:
     void introStart(Node& parent, std::function<void(int)> onEnd);
     void endIntro();
 
-    SpritePtr m_sprSkip; // Null outside a play, and hidden for its first 5 s.
-    Action m_actSkip;    // The skip button's press, which ends the intro.
+    SpritePtr m_sprSkip;   // Null outside a play, and hidden for its first 5 s.
+    Action m_actSkipPress; // The skip button's press, which ends the intro.
 
 private:
     struct Shot;

@@ -30,7 +30,7 @@ TEST_F(IntroTest, PlaysToItsEndAndAgainOverAnotherScene) {
 TEST_F(IntroTest, ASkipAtTheLastMomentEndsItOnce) {
     start();
     wait(70.7);
-    intro.m_sprSkip->run(intro.m_actSkip);
+    intro.m_sprSkip->run(intro.m_actSkipPress);
     wait(2);
     EXPECT_EQ(endings, 1);
 }
