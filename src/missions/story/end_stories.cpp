@@ -103,7 +103,7 @@ Story theMonsoon() {
          .shots = {{S1, "StoryME6_4.png", {736, 444}, sequence(fadeIn(1.2), delay(2.7), fadeOut(0.1))},
                    {S2, "StoryME6_5.png", {1383, 699},
                     sequence(delay(1.5), fadeIn(0.4), scaleTo(0.4, 1.1), scaleTo(0.4, 1), delay(1.4), fadeOut(0.1), delay(0.4)),
-                             {.opacity = 0}}}},
+                    {.opacity = 0}}}},
         {.subtitle = "F_MM_STORYE6_5",
          .shots = {{S1, "StoryME6_6.png", {960, 596}, sequence(fadeIn(1.2), delay(3.8))}}},
     };
@@ -120,7 +120,7 @@ Story theStray() {
                     sequence(fadeIn(0.4), moveTo(0.6, {957, 540}), delay(3), fadeOut(0.2), delay(1))},
                    {S2, "StoryME7_6.png", {960, 540},
                     sequence(delay(3.5), fadeIn(0.1), animate(numbered("StoryME7_{}.png", 6, 8), 0.2), fadeOut(0.2), delay(1)),
-                             {.opacity = 0}}}},
+                    {.opacity = 0}}}},
         {.subtitle = "F_MM_STORYE7_4",
          .shots = {{S1, "StoryME7_4.png", {1284, 540}, sequence(fadeIn(1), delay(2.5), fadeOut(1))}}},
         {.subtitle = "F_MM_STORYE7_5",
@@ -175,10 +175,10 @@ Story aHomeOfOurOwn() {
                     sequence(fadeIn(0.8), animate(numbered("StoryME10_{}.png", 4, 7), 0.2), delay(3.5), fadeOut(0.8))},
                    {S2, "StoryME10_8.png", {497, 758},
                     sequence(delay(1.6), fadeIn(0.3), scaleTo(0.2, 1.1), delay(0.1), scaleTo(0.2, 1), fadeOut(2.5)),
-                             {.opacity = 0}},
+                    {.opacity = 0}},
                    {S3, "StoryME10_9.png", {1475, 776},
                     sequence(delay(2.5), fadeIn(0.3), scaleTo(0.2, 1.1), delay(0.1), scaleTo(0.2, 1), fadeOut(2.5)),
-                             {.opacity = 0}}}},
+                    {.opacity = 0}}}},
     };
 }
 

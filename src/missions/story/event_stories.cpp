@@ -54,7 +54,7 @@ Story aDayAtTheSea() {
         {.subtitle = "F_MM_STORYEVENT3_1",
          .shots = {{S1, "StoryME14_1.png", {960, 540},
                     sequence(fadeIn(0.4), scaleTo(0.5, 1.2), scaleTo(0.2, 1.1), scaleTo(0.2, 1.2), delay(2.5), fadeOut(1)),
-                             {.opacity = 0}}}},
+                    {.opacity = 0}}}},
         {.subtitle = "F_MM_STORYEVENT3_2",
          .shots = {{S1, "StoryME14_2.png", {960, 628},
                     sequence(together(fadeIn(0.6), moveTo(1, {960, 540})), delay(3), fadeOut(1)), {.scale = 1}}}},
