@@ -2,7 +2,6 @@
 
 #include "core/data_common.h"
 #include "core/local_save.h"
-#include "core/store_keys.h"
 #include "engine/director.h"
 #include "playtest/dump.h"
 #include "playtest/players.h"
@@ -73,22 +72,13 @@ void storeValue(Driver& driver, Words& words) {
     store().set(key, words.value());
 }
 
-std::vector<Store::Entry> readSave(const Driver& driver, Words& words) {
+void guest(Driver& driver, Words& words) {
     if (driver.launched())
         throw Failure("the game is already running");
     std::vector<Store::Entry> entries;
     while (!words.empty())
         entries.push_back(words.assignment());
-    return entries;
-}
-
-void guest(Driver& driver, Words& words) {
-    storeGuest(readSave(driver, words));
-    walkToHub(driver);
-}
-
-void member(Driver& driver, Words& words) {
-    store().set(store_key::LoginUid, uploadMember(readSave(driver, words)));
+    storeGuest(entries);
     walkToHub(driver);
 }
 
@@ -129,8 +119,6 @@ const std::map<std::string, void (*)(Driver&, Words&)> Commands{
     {"store", storeValue},
     {"launch", [](Driver& driver, Words&) { driver.launch(); }},
     {"guest", guest},
-    {"member", member},
-    {"rival", [](Driver& driver, Words& words) { uploadMember(readSave(driver, words)); }},
     {"wait", [](Driver& driver, Words& words) { driver.wait(words.number()); }},
     {"until", [](Driver& driver, Words& words) { driver.waitUntil(readCondition(driver, words).holds, "it"); }},
     {"tap", [](Driver& driver, Words& words) { words.nextIsNumber() ? driver.tap(words.point()) : driver.tap(words.text()); }},

@@ -12,8 +12,6 @@ namespace playtest {
 
 // Stores a new guest's save with the tutorial and the briefings behind her, then these entries.
 void storeGuest(const std::vector<Store::Entry>& entries);
-// Gives the server a member with such a save, and returns her user id, which follows from the shop's name.
-std::string uploadMember(const std::vector<Store::Entry>& entries);
 // From the launch, through the title, to the hub's menu with no popup open.
 void walkToHub(Driver& driver);
 

@@ -51,8 +51,7 @@ void ViewMamaInfo::initEquipment() {
         m_sprMiRightItem[cell] = addHidden(cellPlace(cell), "miPopSkill1.png");
     m_sprMiSelMark = addHidden({}, "miPopSelEx0.png");
     m_sprMiRightClose = addHidden({1751, 813}, "miPopCloseNor.png");
-    m_sprMiFigureBottom = addHidden();
-    m_sprMiFigureTop = addHidden();
+    m_figure = m_sprMiBg->addGroup();
     m_sprMiBubble = addHidden({}, "miPopSelText.png");
     drawMiSetLeft();
 }
@@ -69,17 +68,9 @@ void ViewMamaInfo::drawMiSetLeft() {
 }
 
 void ViewMamaInfo::miMamaSet() {
-    const auto dress = [](Sprite& sprite, int cloth) {
-        sprite.setVisible(cloth != 0);
-        if (cloth == 0)
-            return;
-        const FigureLayer layer = figureLayer(cloth);
-        sprite.setFrame(layer.frame);
-        sprite.setPosition(layer.at);
-    };
-    const int bottom = wornIn(*m_infoMom, Slot::Bottom);
-    dress(*m_sprMiFigureTop, wornIn(*m_infoMom, Slot::Top));
-    dress(*m_sprMiFigureBottom, isBottom(bottom) ? bottom : 0);
+    m_figure->removeAllChildren();
+    for (const auto& [frame, at] : figureLayers(*m_infoMom))
+        m_figure->addSprite({.frame = frame, .at = at});
 }
 
 bool ViewMamaInfo::touchEquipment(Point point) {

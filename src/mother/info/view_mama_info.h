@@ -72,7 +72,7 @@ private:
     std::array<SpritePtr, SlotCount> m_sprMiSlot;
     std::array<SpritePtr, CellCount> m_sprMiRightItem;
     SpritePtr m_sprMiSlotCursor, m_sprMiRightBg, m_sprMiRightClose, m_sprMiSelMark;
-    SpritePtr m_sprMiFigureBottom, m_sprMiFigureTop;
+    NodePtr m_figure;
     SpritePtr m_sprMiBubble;
 
     std::array<SpritePtr, SkillCount> m_sprMiSkillLock;

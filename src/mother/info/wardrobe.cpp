@@ -92,9 +92,15 @@ std::string koreanDescriptionFrame(Slot slot, int item) {
     return fmt::format("miMaText{}.png", item == CLOTH_BASIC ? CLOTH_LAST_SET : item - (item > CLOTH_BASIC));
 }
 
-FigureLayer figureLayer(int cloth) {
-    const bool hanbok = cloth > CLOTH_BASIC;
-    return {fmt::format("miCloth{}.png", clothStem(cloth)), isTop(cloth) ? Point{689, 573} : hanbok ? Point{683, 508} : Point{689, 521}};
+std::vector<FigureLayer> figureLayers(const InfoMom& mom) {
+    constexpr Point Feet{689, 521}, HanbokFeet{683, 508}, Waist{689, 573};
+    const auto frame = [](const std::string& stem) { return fmt::format("miCloth{}.png", stem); };
+    const int top = wornIn(mom, Slot::Top), bottom = wornIn(mom, Slot::Bottom);
+    if (isSet(top))
+        return {{frame(clothStem(top)), top > CLOTH_BASIC ? HanbokFeet : Feet}};
+    if (!isTop(top) && !isBottom(bottom))
+        return {{frame(clothStem(CLOTH_BASIC)), Feet}};
+    return {{frame(isBottom(bottom) ? clothStem(bottom) : "DownNor"), Feet}, {frame(isTop(top) ? clothStem(top) : "UpNor"), Waist}};
 }
 
 } // namespace mother

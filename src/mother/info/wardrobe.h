@@ -31,6 +31,7 @@ struct FigureLayer {
     Point at;
 };
 
-FigureLayer figureLayer(int cloth);
+// What is drawn over the figure, lowest first. Her everyday clothes stand in for an empty slot.
+std::vector<FigureLayer> figureLayers(const InfoMom& mom);
 
 } // namespace mother

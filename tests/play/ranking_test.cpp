@@ -1,0 +1,120 @@
+// The ranking, played by a member against the stand-in server.
+#include "core/data_common.h"
+#include "core/store_keys.h"
+#include "engine/http.h"
+#include "playtest/commands.h"
+#include "playtest/players.h"
+#include "services/net_http.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+class RankingPlay : public testing::Test {
+protected:
+    // The game's own client uploads the save, so the server holds what a real member's would. The name is also the user id.
+    static void addMember(const std::string& shopName, const std::vector<Store::Entry>& save) {
+        playtest::storeGuest(save);
+        DataCommon& data = *DataCommon::getInstance();
+        data.guestLoad();
+        data.m_intGuest = 0;
+        data.m_strUid = shopName;
+        NetHttp& client = *NetHttp::getInstance();
+        client.netLogin(shopName, "", "", "", "", data.m_lang, "E", {});
+        client.netShopName(shopName, shopName, {});
+        client.serverSaveData();
+        http().waitIdle();
+        DataCommon::destroyInstance();
+    }
+
+    void signInAtLevel50(std::int64_t boxSize) {
+        addMember("Our Cart", {{"GDATA_LEVEL", std::int64_t{50}}, {"GDATA_KEEPMAXNUM", boxSize}});
+        store().setInt(store_key::Guest, 0);
+        store().set(store_key::LoginUid, std::string("Our Cart"));
+        playtest::walkToHub(m_driver);
+    }
+
+    void play(const std::string& script) {
+        std::istringstream lines(script);
+        for (std::string line; std::getline(lines, line);) {
+            try {
+                playtest::execute(m_driver, line);
+            } catch (const playtest::Failure& failure) {
+                throw playtest::Failure(line + ": " + failure.what());
+            }
+        }
+        m_driver.collectMissing();
+        EXPECT_EQ(m_driver.missing(), std::vector<std::string>{});
+    }
+
+    void leaveAndComeBack() {
+        play(R"(tap rankCloseNor.png
+                until frame dailyExitNor.png
+                wait 0.5
+                tap dailyExitNor.png
+                wait 0.5
+                tap 960 540
+                wait 0.5
+                tap f_menuNoticeN.png
+                until scene 9
+                wait 0.2)");
+    }
+
+    playtest::Driver m_driver{{}};
+};
+
+TEST_F(RankingPlay, RefusedWithAFullBoxThenPromotedAndPlacedAmongTheOthers) {
+    addMember("Golden Ladle", {{"GDATA_RANKPOINT", std::int64_t{70'000}}});
+    addMember("Corner Pot", {{"GDATA_RANKPOINT", std::int64_t{5}}});
+    signInAtLevel50(2); // Her two stacks of potions fill it.
+    play(R"(tap f_menuNoticeN.png
+            until text "The storage box is full."
+            tap f_gOk0.png
+            expect no frame gPopup3.png
+            expect record GDATA_RANK_MARK 0)");
+
+    DataCommon::getInstance()->m_infoMom->deleteItem(IM_MENTAL);
+    leaveAndComeBack();
+    play(R"(expect text "[bronze]"
+            tap 960 60 # while the emblem is still growing
+            wait 1.5
+            expect frame rewardGet1_1.png
+            expect sound comRankEff1
+            expect sound comRankReward1
+            tap 960 60
+            expect record GDATA_RANK_MARK 1
+            expect record GDATA_KEEPNUM 2
+
+            tap f_rankBtnNor1.png
+            until frame f_rewardGet1.png
+            expect no frame f_rewardGet2.png
+            tap 480 480
+            expect text "Silver Signboard"
+            tap f_rankBtnNor1.png
+            wait 0.4
+            expect no text "Silver Signboard")");
+
+    leaveAndComeBack();
+    play(R"(expect record GDATA_RANKNUMBER 2
+            expect text "Points to next tier : 49990"
+            tap 800 560
+            expect no text "Golden Ladle"
+            tap 800 660
+            expect text "Golden Ladle"
+            expect text "Corner Pot")");
+}
+
+TEST_F(RankingPlay, AnUnreadableReplyIsAnErrorAndPromotesNobody) {
+    signInAtLevel50(10);
+    http().setTransport([](const auto&...) { return HttpResponse{.status = 200, .body = "<html>Welcome to the hotel</html>"}; });
+    play(R"(tap f_menuNoticeN.png
+            until text "The ranking failed to load."
+            expect record GDATA_RANK_MARK 0
+            tap f_gOk0.png
+            tap rankCloseNor.png
+            until scene 5)");
+}
+
+} // namespace
