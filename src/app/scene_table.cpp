@@ -7,6 +7,8 @@
 #include "mother/info/view_mama_info.h"
 #include "mother/ranking/view_ranking.h"
 #include "regulars/view_reg.h"
+#include "shop/item_shop/view_item_shop.h"
+#include "shop/storage/view_item_keep.h"
 #include "title/view_title.h"
 #include "title/view_title_menu.h"
 
@@ -20,6 +22,8 @@ ScenePtr createScene(int number) {
     case G_MENU_RANKING: return std::make_shared<mother::ViewRanking>();
     case G_MENU_REG: return std::make_shared<regulars::ViewReg>();
     case G_MENU_MISSION: return std::make_shared<missions::ViewMamaMission>();
+    case G_MENU_ITEMSHOP: return std::make_shared<shop::ViewItemShop>();
+    case G_MENU_ITEMKEEP: return std::make_shared<shop::ViewItemKeep>();
     default: return nullptr;
     }
 }
