@@ -23,6 +23,7 @@ bool play(Driver& driver, std::istream& script, const std::string& scriptName) {
         try {
             execute(driver, line);
         } catch (const GameEnded&) {
+            std::cerr << scriptName << ':' << number << ": the game ended\n";
             running = false;
         } catch (const Failure& failure) {
             fail(failure.what());
