@@ -62,7 +62,7 @@ void ViewItemShop::initShelves() {
 void ViewItemShop::initDetailPanel() {
     const auto addText = [this](const char* font, float size, Size box, Color color, Point at) {
         return m_sprIsBg->addLabel(
-            {.koreanFont = font, .size = size, .box = box, .color = color, .lineSpacing = byLanguage(0, -6), .at = at});
+            {.koreanFont = font, .size = size, .box = box, .color = color, .lineSpacing = byLanguage(0.F, -6.F), .at = at});
     };
     m_sprIsInfoImg = m_sprIsBg->addSprite({.at = {215, 400}});
     m_lbIsInfoName = addText(FontDaum, 42, {320, 70}, DuskyGold, {215, 290});
