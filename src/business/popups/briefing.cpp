@@ -30,7 +30,11 @@ constexpr Caption BusinessPage[] = {
     {"BRIEF_BUSS_B10", {1407, 165, 170, 50}, 24, Align::Left, VAlign::Bottom, -4},
     {"BRIEF_BUSS_B11", {1407, 113, 200, 50}, 24, Align::Left, VAlign::Bottom, -4},
 };
-constexpr Caption CrackdownPage[] = {{"BRIEF_BUSS_T2", {777, 886, 374, 56}, 31, Align::Centre}};
+constexpr Caption CrackdownPage[] = {
+    {"BRIEF_BUSS_T2", {777, 886, 374, 56}, 31, Align::Centre},   {"BRIEF_CRACK_B1", {240, 466, 1100, 56}, 34, Align::Centre},
+    {"BRIEF_CRACK_B2", {220, 118, 340, 50}, 28, Align::Centre},  {"BRIEF_CRACK_B3", {620, 118, 340, 50}, 28, Align::Centre},
+    {"BRIEF_CRACK_B4", {1020, 118, 340, 50}, 28, Align::Centre}, {"BRIEF_CRACK_B5", {1424, 118, 280, 70}, 25, Align::Centre},
+};
 
 } // namespace
 

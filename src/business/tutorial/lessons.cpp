@@ -138,6 +138,7 @@ void Tutorial::teachServing() {
                 customer.m_sprChar->hide();
                 customer.m_orderWindow.close();
                 day.mamaAction(ACTION_NOR);
+                day.m_sprTray->hide(); // The order sheet stays filled in, for the next page points at it.
             });
     onNext([&] {
         guide.moveTo(Side::Left);
