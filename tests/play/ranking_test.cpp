@@ -1,52 +1,15 @@
 // The ranking, played by a member against the stand-in server.
-#include "core/data_common.h"
-#include "core/store_keys.h"
-#include "engine/http.h"
-#include "playtest/commands.h"
-#include "playtest/players.h"
-#include "services/net_http.h"
-
-#include <gtest/gtest.h>
-
-#include <sstream>
+#include "play/play_test.h"
 
 namespace {
 
-class RankingPlay : public testing::Test {
+class RankingPlay : public PlayTest {
 protected:
-    // The game's own client uploads the save, so the server holds what a real member's would. The name is also the user id.
-    static void addMember(const std::string& shopName, const std::vector<Store::Entry>& save) {
-        playtest::storeGuest(save);
-        DataCommon& data = *DataCommon::getInstance();
-        data.guestLoad();
-        data.m_intGuest = 0;
-        data.m_strUid = shopName;
-        NetHttp& client = *NetHttp::getInstance();
-        client.netLogin(shopName, "", "", "", "", data.m_lang, "E", {});
-        client.netShopName(shopName, shopName, {});
-        client.serverSaveData();
-        http().waitIdle();
-        DataCommon::destroyInstance();
-    }
-
     void signInAtLevel50(std::int64_t boxSize) {
         addMember("Our Cart", {{"GDATA_LEVEL", std::int64_t{50}}, {"GDATA_KEEPMAXNUM", boxSize}});
         store().setInt(store_key::Guest, 0);
         store().set(store_key::LoginUid, std::string("Our Cart"));
         playtest::walkToHub(m_driver);
-    }
-
-    void play(const std::string& script) {
-        std::istringstream lines(script);
-        for (std::string line; std::getline(lines, line);) {
-            try {
-                playtest::execute(m_driver, line);
-            } catch (const playtest::Failure& failure) {
-                throw playtest::Failure(line + ": " + failure.what());
-            }
-        }
-        m_driver.collectMissing();
-        EXPECT_EQ(m_driver.missing(), std::vector<std::string>{});
     }
 
     void leaveAndComeBack() {
@@ -61,8 +24,6 @@ protected:
                 until scene 9
                 wait 0.2)");
     }
-
-    playtest::Driver m_driver{{}};
 };
 
 TEST_F(RankingPlay, RefusedWithAFullBoxThenPromotedAndPlacedAmongTheOthers) {

@@ -75,17 +75,17 @@ void ChallengeList::addChallenge(int number) {
     if (isKorean())
         root.addSprite({.frame = fmt::format("challT_{}.png", number), .at = KoreanTitleAt[number]});
     addCaption(root, {.text = prizeName(number),
-                      .size = 24,
+                      .size = 22,
                       .box = {262, 52},
                       .outline = {2},
                       .lineSpacing = -8,
                       .at = onGrid(number, {227, 594}, 301, 407)});
     addCaption(root, {.text = goalText(number),
                       .size = 24,
-                      .box = {274, 80},
+                      .box = {258, 80},
                       .outline = {2},
                       .lineSpacing = -4,
-                      .at = onGrid(number, {221, 823}, 301, 407)});
+                      .at = onGrid(number, {229, 823}, 301, 407)});
 
     card.button = root.addSprite({.frame = localFrame("challBtnNor1.png"), .at = onGrid(number, {266, 513}, 301, 407)});
     card.caption = addCaption(

@@ -27,7 +27,7 @@ void EntryScene::initDrawReady() {
     m_sprReadyDark = hang(hub, "mcBgDark2.png", ScreenTopLeft, layer::Tint);
     m_sprReadyLights = hang(hub, "mcBgLights.png", ScreenTopLeft, layer::Tint);
     m_sprReadyCart = hang(hub, "mCartR1.png", CartAt, layer::CartBack);
-    m_sprReadyCartPart = {hang(hub, "mCartP1.png", CartAt, layer::CartFront, 0),
+    m_sprReadyCartPart = {hang(hub, "mCartP1.png", CartAt, layer::CartFront),
                           hang(hub, "mCartP2.png", CartAt, layer::CartFront, 0),
                           hang(hub, "mCartP3.png", CartAt, layer::CartLoad, 0)};
     m_sprReadyMama = hang(hub, "mMOut1.png", {1762, 415}, layer::Mother);
@@ -48,6 +48,7 @@ void EntryScene::addReadySky() {
     Node& hub = scene();
     hang(hub, "mcBgSky3.png", ScreenTopLeft, layer::Sky);
     m_sprReadySkyMorning = hang(hub, "mcBgSky1.png", ScreenTopLeft, layer::Sky, 0);
+    m_sprReadyMoon = hang(hub, "mcBgMoon.png", ScreenTopLeft, layer::Stars);
 
     constexpr double HoldSeconds[] = {2.5, 2.0, 1.9, 2.1, 3.2};
     for (int i = 0; i < std::ssize(HoldSeconds); ++i) {
@@ -97,8 +98,7 @@ Action EntryScene::readyTimeline() {
 
 void EntryScene::uncoverCart() {
     m_sprReadyCart->run(animate(numbered("mCartR{}.png", {1, 1, 1, 2, 2, 3}), Beat));
-    for (const int part : {0, 1})
-        m_sprReadyCartPart[part]->run(sequence(delay(2), fadeIn(0.4)));
+    m_sprReadyCartPart[1]->run(sequence(delay(2), fadeIn(0.4)));
 }
 
 void EntryScene::lightStove() {
@@ -107,8 +107,8 @@ void EntryScene::lightStove() {
 
 void EntryScene::breakDawn() {
     m_sprReadySkyMorning->run(fadeIn(10));
-    m_sprReadyDark->run(fadeOut(10));
-    m_sprReadyLights->run(fadeOut(10));
+    for (const SpritePtr& night : {m_sprReadyDark, m_sprReadyLights, m_sprReadyMoon})
+        night->run(fadeOut(10));
 }
 
 void EntryScene::fadeStars() {

@@ -21,7 +21,7 @@ private:
     void breakDawn();
     void fadeStars();
 
-    SpritePtr m_sprReadySkyMorning, m_sprReadyDark, m_sprReadyLights;
+    SpritePtr m_sprReadySkyMorning, m_sprReadyDark, m_sprReadyLights, m_sprReadyMoon;
     std::vector<SpritePtr> m_sprReadyStar;
     SpritePtr m_sprReadyCart;
     std::array<SpritePtr, 3> m_sprReadyCartPart; // the counter, the crates and the stacked pans

@@ -62,6 +62,7 @@ void Scenery::initScenery() {
     m_sprDarkAfternoon = hang("mcBgDark3.png", layer::Tint, 0);
     m_sprDarkNight = hang("mcBgDark2.png", layer::Tint, 0);
     m_sprWindowLights = hang("mcBgLights.png", layer::Tint, 0);
+    m_sprMoon = hang("mcBgMoon.png", layer::Stars, 0);
     m_sprSmoke = hang("mcBgSmoke1.png", layer::Smoke, 0, SmokeAt);
 
     constexpr std::array Looks{1, 2, 3, 4, 5, 2, 3, 4};
@@ -94,7 +95,7 @@ void Scenery::tickTimeOfDay() {
 }
 
 void Scenery::changeMorning() {
-    fadeAllOut({m_sprDarkNight, m_sprSkyNight, m_sprSmoke, m_sprWindowLights});
+    fadeAllOut({m_sprDarkNight, m_sprSkyNight, m_sprMoon, m_sprSmoke, m_sprWindowLights});
     fadeAllIn({m_sprSkyMorning});
     for (const SpritePtr& star : m_sprStar)
         fadeAllOut({star});
@@ -115,7 +116,7 @@ void Scenery::changeEvening() {
 
 void Scenery::changeNight() {
     fadeAllOut({m_sprSkyEvening, m_sprDarkAfternoon});
-    fadeAllIn({m_sprSkyNight, m_sprDarkNight});
+    fadeAllIn({m_sprSkyNight, m_sprDarkNight, m_sprMoon});
     for (const SpritePtr& cloud : m_sprCloud)
         fadeAllOut({cloud});
     m_sprSmoke->restart(together(risingSmoke(), fadeIn(FadeSeconds)));

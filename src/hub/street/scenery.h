@@ -27,7 +27,7 @@ private:
 
     SpritePtr m_sprSkyMorning, m_sprSkyEvening, m_sprSkyNight;
     SpritePtr m_sprDarkAfternoon, m_sprDarkNight, m_sprWindowLights;
-    SpritePtr m_sprSmoke;
+    SpritePtr m_sprMoon, m_sprSmoke;
     std::array<SpritePtr, 8> m_sprStar, m_sprCloud;
 };
 

@@ -175,6 +175,8 @@ void Tutorial::nextStopOfTour() {
         m_sprTutoActivation->setPosition(at);
         m_sprTutoActivation->show();
     }
+    if (m_intTutoNum == PointAtStartStep) // The skip button lay on the start button.
+        m_menuTutoSkip->setPosition({1504, 0});
     if (cat != 0)
         m_sprTutoCat->setFrame(fmt::format("tutoCatb{}.png", cat));
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/data_common.h"
+#include "core/store_keys.h"
+#include "engine/http.h"
+#include "playtest/commands.h"
+#include "playtest/players.h"
+#include "services/net_http.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+// A journey whose set-up takes more than playtest's commands.
+class PlayTest : public testing::Test {
+protected:
+    // The game's own client uploads the save, so the server holds what a real member's would. The name is also the user id.
+    static void addMember(const std::string& shopName, const std::vector<Store::Entry>& save) {
+        playtest::storeGuest(save);
+        DataCommon& data = *DataCommon::getInstance();
+        data.guestLoad();
+        data.m_intGuest = 0;
+        data.m_strUid = shopName;
+        NetHttp& client = *NetHttp::getInstance();
+        client.netLogin(shopName, "", "", "", "", data.m_lang, "E", {});
+        client.netShopName(shopName, shopName, {});
+        client.serverSaveData();
+        http().waitIdle();
+        DataCommon::destroyInstance();
+    }
+
+    void play(const std::string& script) {
+        std::istringstream lines(script);
+        for (std::string line; std::getline(lines, line);) {
+            try {
+                playtest::execute(m_driver, line);
+            } catch (const playtest::Failure& failure) {
+                throw playtest::Failure(line + ": " + failure.what());
+            }
+        }
+        m_driver.collectMissing();
+        EXPECT_EQ(m_driver.missing(), std::vector<std::string>{});
+    }
+
+    playtest::Driver m_driver{{}};
+};
