@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/node.h"
+#include "ui/scene_feature.h"
 
 class InfoMom;
 
@@ -11,10 +12,8 @@ class ViewBusinessGame;
 // The business day is one scene made of many features. Each is a struct that derives from Feature<itself>, keeps its own
 // members and functions, and reaches the others through scene(). Its source file includes view_business_game.h.
 template <typename Self>
-class Feature {
+class Feature : public SceneFeature<ViewBusinessGame, Self> {
 protected:
-    ViewBusinessGame& scene();
-    const ViewBusinessGame& scene() const;
     InfoMom& mom() const;
     void playEffect(int number) const;
 };

@@ -106,23 +106,13 @@ private:
 };
 
 template <typename Self>
-ViewBusinessGame& Feature<Self>::scene() {
-    return static_cast<ViewBusinessGame&>(static_cast<Self&>(*this));
-}
-
-template <typename Self>
-const ViewBusinessGame& Feature<Self>::scene() const {
-    return static_cast<const ViewBusinessGame&>(static_cast<const Self&>(*this));
-}
-
-template <typename Self>
 InfoMom& Feature<Self>::mom() const {
-    return *scene().m_infoMom;
+    return *this->scene().m_infoMom;
 }
 
 template <typename Self>
 void Feature<Self>::playEffect(int number) const {
-    scene().playEffect(number);
+    this->scene().playEffect(number);
 }
 
 } // namespace business

@@ -191,5 +191,49 @@ TEST_F(StallTest, OnlyTheFirstResultOfTheInterstitialCounts) {
     EXPECT_EQ(day->m_intView, VIEW_EXITQ);
 }
 
+TEST_F(StallTest, TheEveningIsPeakTimeFromGradeAAndNeverComesAtGradeE) {
+    mom().m_intRemoveAd = 1;
+    for (const auto& [pop, period, peak] :
+         {std::tuple{0, TIME_AFTERNOON, false}, {59, TIME_EVENING, false}, {60, TIME_EVENING, true}}) {
+        mom().m_intPop = pop;
+        open();
+        day->m_intDayTick = dayPlan(day->m_intStartRating).periodMarks[1] - 1;
+        wait(0.2);
+        EXPECT_EQ(day->m_intDayTime, period) << pop;
+        EXPECT_EQ(day->m_intPeakTime, peak) << pop;
+    }
+}
+
+// Skills, cards, rings and events overlap in ways that no script foresees.
+TEST_F(StallTest, FranticTouchesNeitherJamTheDayNorUnbalanceItsBooks) {
+    constexpr Rect CornerButtons{1590, 0, 330, 110};
+    mom().m_int_level = MAX_LEVEL;
+    mom().m_int_itemStamina = mom().m_int_itemMental = 99;
+    mom().m_intItemInstallSet = {6, 7};
+    mom().m_intRemoveAd = data().m_intBriefCrack = 1;
+    data().m_infoVisitorN->m_intItemCardCount = 3;
+    data().m_infoVisitorN->m_stuRegular = {
+        {{CUSTOMER_LANDLADY, 3, 100}, {CUSTOMER_NURSE, 3, 100}, {CUSTOMER_SCHOOLGIRL, 2, 100}}};
+    for (const int pop : {0, 40, 400}) {
+        mom().m_intPop = pop;
+        mom().m_long_Money = 1'000'000;
+        open();
+        int blockedFrames = 0;
+        waitUntil([&] {
+            if (day->m_intView == VIEW_END)
+                return true;
+            const bool stuck = day->running() && (blocksTouches(day->m_intMamaAction) || day->m_intPauseKind != PAUSE_NONE);
+            blockedFrames = stuck ? blockedFrames + 1 : 0;
+            if (blockedFrames > 10 * 60 || mom().m_long_Money != 1'000'000 + day->m_intDayMoney)
+                throw std::runtime_error("jammed or out of balance at word of mouth " + std::to_string(pop));
+            if (const Point at{randomInt(0, 1920), randomInt(0, 760)}; randomInt(0, 1) == 0 && !CornerButtons.contains(at)) {
+                director().input().touchDown(at);
+                director().input().touchUp(at);
+            }
+            return false;
+        });
+    }
+}
+
 } // namespace
 } // namespace business

@@ -24,7 +24,7 @@ protected:
 
     static void waitUntil(const std::function<bool()>& done) {
         for (int frames = 0; !done(); ++frames) {
-            if (frames > 300 * 60)
+            if (frames > 600 * 60)
                 throw std::runtime_error("waited in vain");
             wait(FrameSeconds);
         }
