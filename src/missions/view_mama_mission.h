@@ -1,38 +1,40 @@
 #pragma once
 
+#include "missions/board/board.h"
+#include "missions/board/episode_panel.h"
+#include "missions/board/mission_list.h"
+#include "missions/board/resolution.h"
+#include "missions/collection/collection.h"
 #include "missions/story/story_player.h"
 #include "ui/game_scene.h"
 
 namespace missions {
 
-// Values of m_intMMState. An opened episode's state is that of its mission.
-enum BoardState { BoardList, BoardOpened, BoardStarted, BoardCompleted, BoardStory, BoardAsking, BoardSuccess };
-
-inline constexpr int BoardZ = 30;
-
 // The board of the eleven story missions or, in its second mode, the collection that replays their stories.
-class ViewMamaMission : public GameScene, public StoryPlayer {
+// It never saves: what changes here is stored at the next save point.
+class ViewMamaMission : public GameScene,
+                        public Board,
+                        public MissionList,
+                        public EpisodePanel,
+                        public Resolution,
+                        public Collection,
+                        public StoryPlayer {
 public:
     ViewMamaMission() : GameScene({.titleSize = 35, .questionSize = 25}) {}
 
+    bool onTouchBegan(Point point) override;
+    // Flashes a close button and leaves for the hub.
+    void pressClose(Sprite& button);
     // Plays the story named by m_intMMSel and m_intMMStoryKind. On the board, m_intMMStateBack says what its end means.
     void startMMStory();
 
-    int m_intMMState = BoardList;
-    int m_intMMStateBack = BoardList;
-    int m_intMMSel = -1;
-    int m_intMMScroll = 0;
-    int m_intMMChallStamp = 0, m_intMMSuccStamp = 0; // The list slot, from 1, that is stamped at the next drawing.
-    SpritePtr m_sprMMBoard, m_sprMMLoading;
-    SpritePtr m_sprMainReward, m_sprMainRewardItem;
-    LabelPtr m_lbMainReward;
-    Action m_actMainReward;
-    SpritePtr m_sprCboxPlay;
-    int m_intCboxTouch = 0;
+    int m_intMMSel = NoSelection; // A mission or, after the missions, an event story.
 
 private:
     void onEnter() override;
-    void drawMMState();
+    void onExit() override;
+    bool showsCollection() const { return m_DataCommon->m_intCollection != 0; }
+    void createFile();
 
     // story/story_player.cpp
     void createFile2();
@@ -47,6 +49,9 @@ private:
     void endStory1();
     void returnToBoard();
     void showDecorationReward();
+
+    SpritePtr m_sprMMLoading;
+    int m_intKeyMain1 = 0; // 1 once a close button has been pressed.
 };
 
 } // namespace missions

@@ -10,17 +10,11 @@ namespace {
 // The missions whose end puts a decoration on the hub, in the order of the reward pictures.
 constexpr std::array DecorationMissions{1, 3, 6, 8};
 
-// Where a mission's card stands in the list, from 1 to 3. The last window begins with mission 8 again.
-int listSlot(int mission, int window) {
-    constexpr int LastWindow = 3, FirstOfLastWindow = 8;
-    return window == LastWindow && mission >= FirstOfLastWindow ? mission - FirstOfLastWindow + 1 : mission % 3 + 1;
-}
-
 } // namespace
 
 void ViewMamaMission::endStory1() {
     removeMMissionFile();
-    if (m_DataCommon->m_intCollection == 0)
+    if (!showsCollection())
         return returnToBoard();
 
     m_sprMMBoard->removeFromParent();

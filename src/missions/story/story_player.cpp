@@ -47,8 +47,7 @@ void ViewMamaMission::createFile2() {
         loadSheets(sheetsOf(StartStory, index));
     for (int index = 0; index < std::ssize(EndSheets); ++index)
         loadSheets(sheetsOf(EndStory, index));
-    if (m_sprMMLoading)
-        m_sprMMLoading->hide();
+    m_sprMMLoading->hide();
 }
 
 void ViewMamaMission::startMMStory() {
