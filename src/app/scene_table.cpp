@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "business/view_business_game.h"
+#include "catgame/cat_game.h"
 #include "core/scene_ids.h"
 #include "hub/view_menu_ready.h"
 #include "missions/view_mama_mission.h"
@@ -18,6 +19,7 @@ ScenePtr createScene(int number) {
     case G_TITLE_MENU: return std::make_shared<title::ViewTitleMenu>();
     case G_MENU_READY: return std::make_shared<hub::ViewMenuReady>();
     case G_BUSINESS_GAME: return std::make_shared<business::ViewBusinessGame>();
+    case G_CAT_GAME: return std::make_shared<catgame::CatGame>();
     case G_MENU_MAMAINFO: return std::make_shared<mother::ViewMamaInfo>();
     case G_MENU_RANKING: return std::make_shared<mother::ViewRanking>();
     case G_MENU_REG: return std::make_shared<regulars::ViewReg>();
