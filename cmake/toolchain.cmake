@@ -14,6 +14,9 @@ endif()
 
 option(TABBERNOOK_WERROR "Treat warnings as errors" OFF)
 add_compile_options(-Wall -Wextra $<$<BOOL:${TABBERNOOK_WERROR}>:-Werror>)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13 AND CMAKE_BUILD_TYPE STREQUAL Release)
+    add_compile_options(-Wno-restrict) # GCC 12's optimiser sees overlapping copies in plain string assignments.
+endif()
 
 option(TABBERNOOK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(TABBERNOOK_SANITIZE)

@@ -1,0 +1,160 @@
+// Measures the real game. Each figure's goal is printed beside it; nothing here passes or fails.
+#include "bench/rig.h"
+#include "core/scene_ids.h"
+#include "engine/director.h"
+#include "engine/log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace bench {
+namespace {
+
+using Counters = benchmark::UserCounters;
+
+constexpr double FrameMilliseconds = FrameSeconds * 1000;
+constexpr int EndStories = 14;
+constexpr std::pair<const char*, int> Scenes[]{
+    {"title", G_TITLE_MENU},     {"hub", G_MENU_READY},       {"day", G_BUSINESS_GAME}, {"cat", G_CAT_GAME},
+    {"mother", G_MENU_MAMAINFO}, {"ranking", G_MENU_RANKING}, {"regulars", G_MENU_REG}, {"shop", G_MENU_ITEMSHOP},
+    {"box", G_MENU_ITEMKEEP},    {"missions", G_MENU_MISSION}};
+
+// Over the tenth of the frames that have the most quads.
+Counters againstReplay(std::vector<FrameTime> frames) {
+    std::ranges::sort(frames, std::greater(), &FrameTime::quads);
+    frames.resize(frames.size() / 10);
+    double whole = 0;
+    double replay = 0;
+    for (const FrameTime& frame : frames) {
+        whole += frame.whole / static_cast<double>(frames.size());
+        replay += frame.replay / static_cast<double>(frames.size());
+    }
+    return {{"quads", static_cast<double>(frames.front().quads)},
+            {"frame_ms", whole},
+            {"replay_ms", replay},
+            {"ratio", whole / replay}};
+}
+
+// The frame that enters the scene is a scene switch, which has a figure of its own.
+Counters evenness(std::vector<FrameTime> frames) {
+    frames.erase(frames.begin());
+    std::ranges::sort(frames, {}, &FrameTime::whole);
+    const double median = frames[frames.size() / 2].whole;
+    const double slow = frames[frames.size() * 999 / 1000].whole;
+    return {{"median_ms", median}, {"p99.9_ms", slow}, {"ratio", slow / median}};
+}
+
+void playStories(Rig& rig, int step) {
+    rig.enter(G_MENU_MISSION);
+    rig.driver().wait(2);
+    for (int index = 0; index < EndStories; index += step)
+        rig.playEndStory(index);
+}
+
+Counters dayFrame(Rig& rig) {
+    return againstReplay(rig.timeFrames([&] { rig.playDay(); }, true));
+}
+
+Counters hubFrame(Rig& rig) {
+    rig.enter(G_MENU_READY);
+    rig.drawEvery(1, [&] { rig.driver().wait(3); });
+    return againstReplay(rig.timeFrames([&] { rig.driver().wait(30); }, true));
+}
+
+Counters dayWithoutDrawing(Rig& rig) {
+    const double gameSecondsBefore = rig.driver().time();
+    const auto start = Clock::now();
+    rig.playDay();
+    return {{"times_real_time", (rig.driver().time() - gameSecondsBefore) * 1000 / millisecondsSince(start)}};
+}
+
+Counters dayEvenness(Rig& rig) {
+    return evenness(rig.timeFrames([&] { rig.playDay(); }));
+}
+
+Counters storyEvenness(Rig& rig) {
+    return evenness(rig.timeFrames([&] { playStories(rig, 3); }));
+}
+
+Counters sceneSwitches(Rig& rig) {
+    Counters frames;
+    for (const auto& [name, number] : Scenes) {
+        frames[name] = rig.timeFrames([&, scene = number] { rig.enter(scene); }).front().whole / FrameMilliseconds;
+        rig.drawEvery(1, [&] { rig.driver().wait(1); });
+    }
+    return frames;
+}
+
+Counters peaks(Rig& rig) {
+    Counters megabytes;
+    const auto measure = [&](const char* name, const std::function<void()>& play) {
+        resetPeakMemory();
+        rig.drawEvery(10, play);
+        megabytes[name] = peakMemory();
+    };
+    for (const auto& [name, number] : Scenes)
+        measure(name, [&, scene = number] {
+            scene == G_BUSINESS_GAME ? rig.playDay() : rig.enter(scene);
+            rig.driver().wait(20);
+        });
+    measure("stories", [&] { playStories(rig, 1); });
+    return megabytes;
+}
+
+Counters hundredDays(Rig& rig) {
+    Counters megabytes;
+    for (int day = 1; day <= 100; ++day) {
+        rig.drawEvery(300, [&] {
+            rig.playDay();
+            rig.closeDay();
+            rig.enter(G_MENU_READY);
+        });
+        rig.driver().journal() = {};
+        if (day == 10 || day == 100) {
+            rig.drawEvery(1, [&] { rig.driver().wait(5); });
+            megabytes[fmt::format("after_{}", day)] = residentMemory();
+        }
+    }
+    megabytes["ratio"] = megabytes["after_100"] / megabytes["after_10"];
+    return megabytes;
+}
+
+struct Measure {
+    const char* name;
+    Counters (*take)(Rig&);
+    const char* goal;
+};
+
+constexpr Measure Measures[]{
+    {"frame/day", dayFrame, "goal: ratio <= 1.15"},
+    {"frame/hub", hubFrame, "goal: ratio <= 1.15"},
+    {"undrawn/day", dayWithoutDrawing, "goal: >= 200"},
+    {"evenness/day", dayEvenness, "goal: ratio <= 3"},
+    {"evenness/stories", storyEvenness, "goal: ratio <= 3"},
+    {"switch/frames", sceneSwitches, "goal: <= 15"},
+    {"memory/peak_MB", peaks, "goal: < 400"},
+    {"memory/days_MB", hundredDays, "goal: ratio <= 1.05"},
+};
+
+} // namespace
+} // namespace bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    setLogLevel(LogLevel::Warning);
+    bench::Rig rig;
+    benchmark::AddCustomContext("renderer", rig.rendererName());
+    for (const bench::Measure& measure : bench::Measures)
+        benchmark::RegisterBenchmark(measure.name,
+                                     [&](benchmark::State& state) {
+                                         while (state.KeepRunning())
+                                             state.counters = measure.take(rig);
+                                         state.SetLabel(measure.goal);
+                                     })
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    benchmark::RunSpecifiedBenchmarks();
+}

@@ -1,0 +1,148 @@
+#include "bench/rig.h"
+
+#include "core/data_common.h"
+#include "missions/view_mama_mission.h"
+#include "playtest/commands.h"
+#include "playtest/players.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <fstream>
+
+namespace bench {
+namespace {
+
+constexpr int HighestGradePop = 400;
+
+std::string guestWithEverything() {
+    std::string line = fmt::format("guest GDATA_POP={} GDATA_LEVEL=60 GDATA_WEEK=30 GDATA_ITEMCARD_COUNT=3", HighestGradePop);
+    for (int i = 0; i < 10; ++i)
+        line += fmt::format(" GDATA_SAVEMAIN_{}=1", i);
+    for (int i = 0; i < 8; ++i)
+        line += fmt::format(" GDATA_MMISSION_{}=3", i);
+    for (int i = 0; i < 3; ++i)
+        line += fmt::format(" GDATA_ITEMCARD_CHKIND_{0}={1} GDATA_ITEMCARD_RATINGKIND_{0}=3 GDATA_INSTALL_SATISFACTION_{0}=100",
+                            i, 3 * i + 1);
+    // Missions 9 to 11 are done, and every attendance reward is claimed.
+    return line +
+           " GDATA_MMISSION_8=13 GDATA_MMISSION_9=77777773 GDATA_MMISSION_10=303 GDATA_INSTALL_SET0=1 GDATA_INSTALL_SET1=7";
+}
+
+double statusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size())) / 1024;
+    return 0;
+}
+
+} // namespace
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+Rig::Rig() {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
+    if ((SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        m_window = {SDL_CreateWindow("bench", 0, 0, static_cast<int>(ScreenSize.width), static_cast<int>(ScreenSize.height), 0),
+                    SDL_DestroyWindow};
+    m_renderer = m_window ? std::make_unique<Renderer>(m_window.get()) : std::make_unique<Renderer>();
+    playtest::execute(m_driver, guestWithEverything());
+}
+
+std::string Rig::rendererName() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_renderer->sdl(), &info);
+    return info.name;
+}
+
+std::vector<FrameTime> Rig::timeFrames(const std::function<void()>& play, bool withReplay) {
+    std::vector<FrameTime> times;
+    auto start = Clock::now();
+    m_driver.onFrame = [&] {
+        draw();
+        times.push_back({.whole = millisecondsSince(start), .quads = m_list.quads().size()});
+        if (withReplay) {
+            start = Clock::now();
+            replay();
+            times.back().replay = millisecondsSince(start);
+        }
+        start = Clock::now();
+    };
+    play();
+    m_driver.onFrame = nullptr;
+    return times;
+}
+
+void Rig::drawEvery(int frames, const std::function<void()>& play) {
+    m_driver.onFrame = [this, frames, count = 0]() mutable {
+        if (++count % frames == 0)
+            draw();
+    };
+    play();
+    m_driver.onFrame = nullptr;
+}
+
+void Rig::enter(int scene) {
+    playtest::execute(m_driver, fmt::format("scene {}", scene));
+}
+
+void Rig::playDay() {
+    InfoMom& mom = *DataCommon::getInstance()->m_infoMom;
+    mom.m_intPop = HighestGradePop;
+    mom.m_int_itemStamina = 30;
+    enter(G_BUSINESS_GAME);
+    playtest::autoplay(m_driver);
+}
+
+void Rig::closeDay() {
+    m_driver.wait(7);
+    m_driver.tap("gOverCloseN.png");
+    m_driver.wait(7);
+}
+
+void Rig::playEndStory(int index) {
+    auto& scene = dynamic_cast<missions::ViewMamaMission&>(*director().scene());
+    scene.m_intMMSel = index;
+    scene.m_intMMStoryKind = missions::EndStory;
+    scene.m_intMMStateBack = missions::BoardCompleted;
+    scene.startMMStory();
+    m_driver.waitUntil([&] { return !scene.m_sprMMStoryBg; }, "the story's end");
+}
+
+void Rig::draw() {
+    m_list.clear();
+    director().draw(m_list);
+    m_renderer->draw(m_list);
+    m_renderer->present();
+}
+
+void Rig::replay() const {
+    SDL_Renderer* sdl = m_renderer->sdl();
+    SDL_RenderClear(sdl);
+    for (const Quad& quad : m_list.quads()) {
+        const SDL_Rect source{static_cast<int>(quad.source.x), static_cast<int>(quad.source.y),
+                              static_cast<int>(quad.source.width), static_cast<int>(quad.source.height)};
+        const SDL_FRect target{quad.target.x, ScreenSize.height - quad.target.top(), quad.target.width, quad.target.height};
+        SDL_Texture* texture = Textures::of(*quad.picture);
+        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(quad.opacity));
+        SDL_RenderCopyExF(sdl, texture, &source, &target, 0, nullptr, quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+    SDL_RenderPresent(sdl);
+}
+
+double residentMemory() {
+    return statusMegabytes("VmRSS:");
+}
+
+double peakMemory() {
+    return statusMegabytes("VmHWM:");
+}
+
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+} // namespace bench

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/renderer.h"
+#include "playtest/driver.h"
+
+#include <chrono>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start);
+
+struct FrameTime {
+    double whole = 0;  // Milliseconds of the game's step and its drawing.
+    double replay = 0; // Milliseconds of the same quads straight through SDL, when asked for.
+    std::size_t quads = 0;
+};
+
+// The game of a player who has everything, drawn into a real window when there is a display and into memory otherwise.
+class Rig {
+public:
+    Rig();
+
+    playtest::Driver& driver() { return m_driver; }
+    std::string rendererName() const;
+
+    // Runs `play` and times each of its frames.
+    std::vector<FrameTime> timeFrames(const std::function<void()>& play, bool withReplay = false);
+    // Runs `play`, drawing only every so many frames.
+    void drawEvery(int frames, const std::function<void()>& play);
+
+    void enter(int scene);
+    // From any scene through a whole day at the highest grade to its results.
+    void playDay();
+    void closeDay();
+    // In the missions scene.
+    void playEndStory(int index);
+
+private:
+    void draw();
+    void replay() const;
+
+    playtest::Driver m_driver{{}};
+    std::shared_ptr<SDL_Window> m_window;
+    std::unique_ptr<Renderer> m_renderer;
+    DrawList m_list;
+};
+
+// Megabytes.
+double residentMemory();
+double peakMemory();
+void resetPeakMemory();
+
+} // namespace bench
