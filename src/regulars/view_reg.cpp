@@ -36,9 +36,26 @@ void ViewReg::initRegular() {
 
 void ViewReg::initHeadings() {
     Sprite& board = *m_sprRoot->addSprite({.frame = localFrame("regBg.png"), .at = {85, 0}});
-    addCaption(board, {.text = lala::getString("F_REG_TITLE"), .size = 42, .box = {350, 87}, .outline = {6}, .lineSpacing = -4, .at = {692, 930}});
-    addCaption(board, {.text = lala::getString("F_REG_INFO"), .size = 35, .box = {320, 90}, .align = Align::Left, .outline = {2}, .lineSpacing = -6, .at = {167, 840}});
-    addCaption(board, {.text = lala::getString("F_REG_SETI"), .size = 30, .box = {210, 90}, .align = Align::Left, .outline = {2}, .lineSpacing = -4, .at = {630, 840}});
+    addCaption(board, {.text = lala::getString("F_REG_TITLE"),
+                       .size = 42,
+                       .box = {350, 87},
+                       .outline = {6},
+                       .lineSpacing = -4,
+                       .at = {692, 930}});
+    addCaption(board, {.text = lala::getString("F_REG_INFO"),
+                       .size = 35,
+                       .box = {320, 90},
+                       .align = Align::Left,
+                       .outline = {2},
+                       .lineSpacing = -6,
+                       .at = {167, 840}});
+    addCaption(board, {.text = lala::getString("F_REG_SETI"),
+                       .size = 30,
+                       .box = {210, 90},
+                       .align = Align::Left,
+                       .outline = {2},
+                       .lineSpacing = -4,
+                       .at = {630, 840}});
     addCaption(board, {.text = lala::getString("F_REG_CARD"),
                        .size = 25,
                        .box = {420, 58},
@@ -52,18 +69,26 @@ void ViewReg::initHeadings() {
 void ViewReg::initButtons() {
     const auto addCaptioned = [this](const char* normal, const char* pressed, Point at, const char* key, float size, Rect area) {
         Button button = addButton(*m_sprRoot, localFrame(normal), localFrame(pressed), at);
-        addCaption(*button.sprite, {.text = lala::getString(key), .size = size, .box = {area.width, area.height}, .outline = {2}, .at = {area.x, area.y}});
+        addCaption(*button.sprite, {.text = lala::getString(key),
+                                    .size = size,
+                                    .box = {area.width, area.height},
+                                    .outline = {2},
+                                    .at = {area.x, area.y}});
         return button;
     };
     m_btnPrevious = addButton(*m_sprRoot, "regArrowNor1.png", "regArrowTou1.png", {451, 136});
     m_btnNext = addButton(*m_sprRoot, "regArrowNor2.png", "regArrowTou2.png", {602, 136});
     m_btnTreat = addCaptioned("regBtnNor1.png", "regBtnTou1.png", {717, 77}, "F_REG_SETI_UP", 24, {94, 18, 100, 100});
-    m_btnList = addCaptioned("regBtnNor2.png", "regBtnTou2.png", {167, 71}, "F_REG_TITLE", 25, {88, 18, 108, 100});
+    m_btnList = addCaptioned("regBtnNor2.png", "regBtnTou2.png", {167, 71}, "F_REG_TITLE", 25, {84, 18, 102, 100});
     m_sprBtnRB = addCaptioned("regBtnNor3.png", "regBtnTou3.png", {1529, 78}, "F_REG_ADD", 28, {12, 18, 194, 96});
     m_btnCancel = addCaptioned("regCancelNor1.png", "regCancelTou1.png", {}, "F_REG_CANCEL", 24, {7, 12, 88, 58});
     m_btnCancel.sprite->hide();
-    m_btnTreat.sprite->addLabel(
-        {.text = std::to_string(TreatCost), .koreanFont = Font37T, .size = 22, .box = {50, 26}, .color = {251, 218, 102}, .at = {36, 23}});
+    m_btnTreat.sprite->addLabel({.text = std::to_string(TreatCost),
+                                 .koreanFont = Font37T,
+                                 .size = 22,
+                                 .box = {50, 26},
+                                 .color = {251, 218, 102},
+                                 .at = {36, 23}});
 }
 
 bool ViewReg::onTouchBegan(Point point) {

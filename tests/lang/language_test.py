@@ -12,6 +12,7 @@ NUMBER = re.compile(r"[0-9]+(?:[.,\u00a0\u202f][0-9]+)*")
 
 
 def numbers(text):
+    text = re.sub(r"(?<=[0-9])만", "0000", text)  # Korean counts money in tens of thousands.
     return sorted(re.sub(r"\D", "", number) for number in NUMBER.findall(FORMAT_MARK.sub(" ", text)))
 
 

@@ -12,15 +12,18 @@ protected:
         playtest::walkToHub(m_driver);
     }
 
-    void leaveAndComeBack() {
-        play(R"(tap rankCloseNor.png
-                until frame dailyExitNor.png
+    void leaveBy(const std::string& closeButton) {
+        play("tap " + closeButton);
+        play(R"(until frame dailyExitNor.png
                 wait 0.5
                 tap dailyExitNor.png
                 wait 0.5
                 tap 960 540
-                wait 0.5
-                tap f_menuNoticeN.png
+                wait 0.5)");
+    }
+
+    void enterRanking() {
+        play(R"(tap f_menuNoticeN.png
                 until scene 9
                 wait 0.2)");
     }
@@ -36,8 +39,14 @@ TEST_F(RankingPlay, RefusedWithAFullBoxThenPromotedAndPlacedAmongTheOthers) {
             expect no frame gPopup3.png
             expect record GDATA_RANK_MARK 0)");
 
-    DataCommon::getInstance()->m_infoMom->deleteItem(IM_MENTAL);
-    leaveAndComeBack();
+    leaveBy("rankCloseNor.png");
+    play(R"(tap f_menuBoxN.png
+            until scene 12
+            tap kiMental.png
+            tap f_kiDeleteNor.png
+            tap f_gOk0.png)");
+    leaveBy("kiCloseTou.png");
+    enterRanking();
     play(R"(expect text "[bronze]"
             tap 960 60 # while the emblem is still growing
             wait 1.5
@@ -57,7 +66,8 @@ TEST_F(RankingPlay, RefusedWithAFullBoxThenPromotedAndPlacedAmongTheOthers) {
             wait 0.4
             expect no text "Silver Signboard")");
 
-    leaveAndComeBack();
+    leaveBy("rankCloseNor.png");
+    enterRanking();
     play(R"(expect record GDATA_RANKNUMBER 2
             expect text "Points to next tier : 49990"
             tap 800 560

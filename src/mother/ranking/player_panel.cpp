@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace mother {
 namespace {
 
@@ -17,15 +19,21 @@ std::string nextTierText(const InfoMom& mom) {
         return "No Data";
     if (tier >= TierCount)
         return lala::getString("RANK_TOP_POINT") + " ";
-    return fmt::format("{} : {}", lala::getString("RANK_NEXT_POINT"), std::int64_t{Tiers[tier].points} - mom.m_intRankPoint);
+    // The points can be ahead of the tier: a promotion waits for the server, and for room in the storage box.
+    const int missing = Tiers[tier].points - std::clamp(mom.m_intRankPoint, 0, Tiers[tier].points);
+    return fmt::format("{} : {}", lala::getString("RANK_NEXT_POINT"), missing);
 }
 
 } // namespace
 
 void ViewRanking::initTopBar() {
     const auto addAmount = [this](std::int64_t amount, float size, Point at) {
-        m_sprRankBg->addLabel(
-            {.text = std::to_string(amount), .koreanFont = FontDaum, .size = size, .color = {255, 220, 164}, .at = at, .anchor = BottomRight});
+        m_sprRankBg->addLabel({.text = std::to_string(amount),
+                               .koreanFont = FontDaum,
+                               .size = size,
+                               .color = {255, 220, 164},
+                               .at = at,
+                               .anchor = BottomRight});
     };
     addAmount(m_infoMom->m_intBrave, 38, {1445, 981});
     addAmount(m_infoMom->m_long_Money, m_infoMom->m_long_Money > LongMoney ? 28 : 38, {1845, 981});
@@ -52,9 +60,14 @@ void ViewRanking::initPlayerPanel() {
          .color = {255, 251, 247},
          .at = {1443, 623}});
     add({.text = mom.m_strSName, .size = 30, .box = {380, 66}, .color = Peach, .outline = {2}, .at = {1401, 527}});
-    m_lbRankNumber = add({.text = std::to_string(place), .size = 28, .box = {110, 34}, .align = Align::Left, .color = Tan, .at = {1363, 455}});
-    m_lbRankPoint =
-        add({.text = std::to_string(mom.m_intRankPoint), .size = 28, .box = {210, 34}, .align = Align::Left, .color = Tan, .at = {1611, 455}});
+    m_lbRankNumber =
+        add({.text = std::to_string(place), .size = 28, .box = {110, 34}, .align = Align::Left, .color = Tan, .at = {1363, 455}});
+    m_lbRankPoint = add({.text = std::to_string(mom.m_intRankPoint),
+                         .size = 28,
+                         .box = {210, 34},
+                         .align = Align::Left,
+                         .color = Tan,
+                         .at = {1611, 455}});
     add({.text = std::to_string(mom.m_intPop), .size = 28, .box = {92, 44}, .color = Peach, .at = {1415, 333}});
     add({.text = lala::getString(gradeKey(mom.returnRaiting())),
          .size = byLanguage(24.f, 21),
@@ -76,9 +89,12 @@ void ViewRanking::initPlayerCaptions() {
         Align align;
         Color color;
     } Captions[] = {
-        {"MI_LEVEL", 36, {1216, 530, 90, 56}, Align::Right, Peach},    {"F_RANK_T3", 21, {1206, 451, 146, 42}, Align::Right, Tan},
-        {"F_RANK_T4", 21, {1474, 451, 128, 42}, Align::Right, Tan},    {"F_RANK_T5", 24, {1254, 331, 168, 50}, Align::Left, Yellow},
-        {"F_RANK_T6", 24, {1254, 252, 168, 50}, Align::Left, Yellow}, {"F_RANK_T7", 20, {1254, 181, 168, 60}, Align::Left, Yellow},
+        {"MI_LEVEL", 36, {1216, 530, 90, 56}, Align::Right, Peach},
+        {"F_RANK_T3", 21, {1206, 451, 146, 42}, Align::Right, Tan},
+        {"F_RANK_T4", 21, {1474, 451, 128, 42}, Align::Right, Tan},
+        {"F_RANK_T5", 24, {1254, 331, 168, 50}, Align::Left, Yellow},
+        {"F_RANK_T6", 24, {1254, 252, 168, 50}, Align::Left, Yellow},
+        {"F_RANK_T7", 20, {1254, 181, 168, 60}, Align::Left, Yellow},
     };
     for (const auto& [key, size, area, align, color] : Captions)
         addCaption(*m_sprRankBg, {.text = lala::getString(key),
@@ -95,7 +111,7 @@ void ViewRanking::nextRankPoint() {
         ->addLabel({.text = nextTierText(*m_infoMom),
                     .koreanFont = Font1,
                     .size = byLanguage(30.f, 25),
-                    .box = {420, 60},
+                    .box = {364, 60},
                     .align = Align::Right,
                     .color = {255, 242, 0},
                     .outline = {2},

@@ -11,9 +11,15 @@ namespace {
 using fmt::format;
 using lala::getString;
 
-// Korean has a second text where the other languages say it all in one.
+// The Korean detail panel has a second text where the other languages say it all in one.
+constexpr const char* KoreanMoneyBase[] = {"주화 5만원", "주화 10만원", "주화 50만원", "주화 100만원", "주화 300만원"};
 constexpr const char* KoreanMoneyBonus[] = {"(5 + 0)", "(10 + 0)", "(50 + 25)", "(100 + 60)", "(300 + 200)"};
-constexpr const char* KoreanPearlContents = "IDOL 한복\nLv.50 고속 레벨업 \n용기조각 100개";
+constexpr const char* KoreanPackageGoods[] = {
+    "IDOL 한복\nLv.50 고속 레벨업 \n용기조각 100개",
+    "메인 전용 아이템1\n(여고생 풍선1)",
+    "메인 전용 아이템1\n(먹방 스타 풍선1)",
+    "메인 전용 아이템1\n(마마프로필1)\n(원더우맘 세트1)",
+};
 constexpr const char* KoreanPackageNotes[] = {
     "Lv.2 랜덤 카드팩 1개\n보관함에서 볼 수 있습니다",
     "단단한 철제금고1\n(주화1,500,000)\n를 획득한다.",
@@ -33,9 +39,9 @@ ProductLook petLook(bool cat) {
 }
 
 std::string packageContents(int row) {
-    if (row > 0)
-        return getString(format("F_ITEM_PACKAGE_B{}_1", row));
-    return isKorean() ? KoreanPearlContents : getString("F_ITEM_PACKAGE_M1");
+    if (isKorean() && row < std::ssize(KoreanPackageGoods))
+        return KoreanPackageGoods[row];
+    return getString(row == 0 ? "F_ITEM_PACKAGE_M1" : format("F_ITEM_PACKAGE_B{}_1", row));
 }
 
 } // namespace
@@ -50,7 +56,8 @@ ProductLook lookOf(ShopTab tab, int row) {
                 .question = format("newTextItemG{}.png", number),
                 .nameKey = format("F_ITEM_MONEY_B{}_1", number),
                 .captionKey = format("F_ITEM_MONEY_T{}", number),
-                .texts = {byLanguage(KoreanMoneyBonus[row], "")}};
+                .texts = {isKorean() ? KoreanMoneyBase[row] : getString(format("F_ITEM_MONEY_B{}_1", number)),
+                          byLanguage(KoreanMoneyBonus[row], "")}};
     case ShopTab::Tools:
         return {.frame = format("isToolNor{}.png", row),
                 .highlight = format("isToolTou{}.png", row),

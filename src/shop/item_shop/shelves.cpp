@@ -140,16 +140,15 @@ void ViewItemShop::drawSlots() {
 
 void ViewItemShop::drawDetailPanel() {
     const ProductLook look = lookOf(m_intIsTitleKey, selectedRow());
-    const std::string name = lala::getString(look.nameKey);
     const bool pictured = !look.picture.empty();
     m_sprIsInfoImg->setVisible(pictured);
     if (pictured)
         showNamed(*m_sprIsInfoImg, look.picture, look.captionKey);
 
-    write(*m_lbIsInfoName, m_intIsTitleKey == ShopTab::Money, name);
-    write(*m_lbIsInfoText, m_intIsTitleKey == ShopTab::Money, look.texts[0]);
+    write(*m_lbIsInfoName, m_intIsTitleKey == ShopTab::Money, look.texts[0]);
+    write(*m_lbIsInfoText, m_intIsTitleKey == ShopTab::Money, look.texts[1]);
     write(*m_lbIsSlotText, showsSlots(), look.texts[0]);
-    write(*m_lbIsDetail1, !pictured, name);
+    write(*m_lbIsDetail1, !pictured, lala::getString(look.nameKey));
     write(*m_lbIsDetail2, !pictured, look.texts[0]);
     write(*m_lbIsDetail3, !pictured, look.texts[1]);
     write(*m_lbIsMainOnly, m_intIsTitleKey == ShopTab::Pets, lala::getString("F_MAIN_POPUP12"));

@@ -7,20 +7,23 @@ namespace shop {
 
 struct TabLayout {
     ShopTab tab;
-    Rect touchArea;
+    float centreX;
     float imageX;                       // Of the selected tab's picture.
     std::array<Point, 3> cardCentres{}; // Tools and rings have item buttons instead.
+
+    // The medal and the whole of its caption's plate.
+    constexpr Rect touchArea() const { return {centreX - 72, 762, 144, 140}; }
 };
 
 inline constexpr float TabImageY = 778;
 
 inline constexpr TabLayout TabLayouts[] = {
-    {ShopTab::Money, {705, 762, 90, 134}, 654, {{{809, 489}, {1160, 489}, {1512, 489}}}},
-    {ShopTab::Tools, {874, 762, 96, 134}, 828},
-    {ShopTab::Rings, {1047, 762, 96, 134}, 1001},
-    {ShopTab::Clothes, {1216, 762, 96, 134}, 1171, {{{830, 492}, {1163, 492}, {1497, 492}}}},
-    {ShopTab::Pets, {1386, 762, 54, 134}, 1335, {{{830, 492}, {1163, 492}}}},
-    {ShopTab::Packages, {1516, 762, 142, 134}, 1489, {{{817, 493}, {1160, 493}, {1508, 493}}}},
+    {ShopTab::Money, 750, 654, {{{809, 489}, {1160, 489}, {1512, 489}}}},
+    {ShopTab::Tools, 922, 828},
+    {ShopTab::Rings, 1095, 1001},
+    {ShopTab::Clothes, 1264, 1171, {{{830, 492}, {1163, 492}, {1497, 492}}}},
+    {ShopTab::Pets, 1425, 1335, {{{830, 492}, {1163, 492}}}},
+    {ShopTab::Packages, 1587, 1489, {{{817, 493}, {1160, 493}, {1508, 493}}}},
 };
 
 constexpr int numberOf(ShopTab tab) {

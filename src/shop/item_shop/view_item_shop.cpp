@@ -36,7 +36,7 @@ void ViewItemShop::initItemShop() {
                                 .size = 26,
                                 .box = {132, 38},
                                 .outline = {2},
-                                .at = {layout.touchArea.centre().x, TabImageY + 2},
+                                .at = {layout.centreX, TabImageY + 2},
                                 .anchor = BottomCentre});
 
     initShelves();
@@ -55,7 +55,7 @@ void ViewItemShop::touchItemShop(Point point) {
     if (m_sprIsClose->hit(point))
         return leave();
     for (const TabLayout& layout : TabLayouts)
-        if (layout.touchArea.contains(point)) {
+        if (layout.touchArea().contains(point)) {
             playEffect(sfx::Tab);
             return changeTitleItemShop(layout.tab);
         }

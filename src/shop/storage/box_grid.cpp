@@ -118,12 +118,13 @@ void ViewItemKeep::drawKeepItem() {
 
 void ViewItemKeep::setKiText(int slot) {
     m_sprKiSlot[slot]->addSprite({.frame = "kiItemTouEx.png"});
-    m_sprKiSlot[slot]->addLabel({.text = isKorean() ? "장착중" : lala::getString("F_KEEP_MOUNT"),
+    m_sprKiSlot[slot]->addLabel({.text = lala::getString("KEEP_MOUNTED"),
                                  .koreanFont = Font1,
                                  .size = byLanguage(38.F, 26.F),
-                                 .box = SlotSize,
+                                 .box = {143, 46},
                                  .color = {180, 255, 125},
-                                 .outline = {1}});
+                                 .outline = {1},
+                                 .at = {10, 59}});
 }
 
 } // namespace shop

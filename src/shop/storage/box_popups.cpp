@@ -47,7 +47,16 @@ void ViewItemKeep::showKiPopup(Popup kind) {
     Dialog& popup = *m_sprKiMsgPopup;
     switch (kind) {
     case Popup::CannotDelete: return popup.open({.koreanFrame = "newTextKiEtc2.png", .message = "F_POPUP_17"});
-    case Popup::BoxFull: return popup.open({.koreanFrame = "newTextKiEtc3.png", .message = "F_POPUP_ENOUGH"});
+    case Popup::BoxFull:
+        popup.open({.koreanFrame = "newTextKiEtc3.png", .message = "F_POPUP_ENOUGH"});
+        if (wouldLoseCardPack(*m_infoMom, selectedKind())) // The box may look half empty, so say what is in the way.
+            popup.content().addLabel({.text = lala::getString("KEEP_PACKS_FIRST"),
+                                      .koreanFont = Font1,
+                                      .size = 26,
+                                      .box = {470, 44},
+                                      .color = DuskyGold,
+                                      .at = {14, 8}});
+        return;
     case Popup::ShortOfMoney: return popup.open({.koreanFrame = "newTextKiEtc1.png", .message = "F_POPUP_16"});
     case Popup::ConfirmDelete: {
         const ItemLook item = lookOfItem(selectedKind());

@@ -6,7 +6,8 @@
 namespace shop {
 namespace {
 constexpr Point CardOffset{0, 85};
-}
+constexpr float CardTailHeight = 26;
+} // namespace
 
 void ViewItemKeep::initItemCard() {
     // Under the tabs, where no item card can cover it.
@@ -24,7 +25,7 @@ void ViewItemKeep::initItemCard() {
             {.text = lala::getString(captionKey), .size = 30, .box = {170, 50}, .outline = {2}, .at = {10, 15}});
     };
     m_menuKiMount = addButton("kiKeepPopBtnNor1.png", "kiKeepPopBtnTou1.png", "F_KEEP_MOUNT", Button::Equip);
-    m_menuKiUnmount = addButton("kiKeepPopBtnNor2.png", "kiKeepPopBtnTou2.png", "POPUP_CANCEL", Button::Unequip);
+    m_menuKiUnmount = addButton("kiKeepPopBtnNor2.png", "kiKeepPopBtnTou2.png", "KEEP_UNMOUNT", Button::Unequip);
 }
 
 void ViewItemKeep::selectKiProduct(int slot) {
@@ -71,6 +72,14 @@ void ViewItemKeep::showItemCard(int kind) {
     }
     write(look.textKey, 22, White, 130, 84);
     write(look.noteKey, 22, DuskyGold, 46, 84);
+}
+
+// The card hides other slots, and a touch on one of those could open a package. It only puts the card away.
+bool ViewItemKeep::touchItemCard(Point point) {
+    if (!m_sprKiPopup->visible() || !m_sprKiPopup->hit(point) || point.y < m_sprKiPopup->position().y + CardTailHeight)
+        return false;
+    m_sprKiPopup->hide();
+    return true;
 }
 
 void ViewItemKeep::showEquipButton(int kind) {

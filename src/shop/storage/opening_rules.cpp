@@ -36,11 +36,13 @@ void randomKiCard(InfoVisitorN& cards, int level, Opening& opening) {
 
 } // namespace
 
+bool wouldLoseCardPack(const InfoMom& mom, int kind) {
+    return kind == IM_KIPACKAGE_0 && mom.m_intCardPackLv[0] >= MaxCardPacks;
+}
+
 bool hasRoomToOpen(const InfoMom& mom, int kind) {
-    if (kind == IM_KIPACKAGE_0 && mom.m_intCardPackLv[0] >= MaxCardPacks)
-        return false; // Its card pack would be lost.
     const std::int64_t places = kind == IM_KIPACKAGE_0 || kind == IM_KIPACKAGE_3 ? 2 : 1;
-    return mom.m_intKeepNum + places <= mom.m_intKeepMaxNum;
+    return mom.m_intKeepNum + places <= mom.m_intKeepMaxNum && !wouldLoseCardPack(mom, kind);
 }
 
 Opening openItem(InfoMom& mom, int kind) {

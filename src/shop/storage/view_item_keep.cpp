@@ -41,6 +41,8 @@ bool ViewItemKeep::onTouchBegan(Point point) {
 }
 
 void ViewItemKeep::touchKeepItem(Point point) {
+    if (touchItemCard(point))
+        return;
     if (m_sprKiClose->hit(point))
         return leave();
     for (const BoxTab tab : {BoxTab::All, BoxTab::Clothes, BoxTab::Rings, BoxTab::Pets})

@@ -50,6 +50,7 @@ private:
     void initItemCard();
     void selectKiProduct(int slot);
     void showItemCard(int kind);
+    bool touchItemCard(Point point);
     void showEquipButton(int kind);
     void equipSelected(bool equip);
     void askToDelete();
