@@ -64,6 +64,7 @@ void ViewMenuReady::initMenu() {
 }
 
 void ViewMenuReady::gameSystem() {
+    updateMenuHint();
     if (m_intStateM == M_V_MENU)
         playMain();
 }

@@ -57,6 +57,8 @@ public:
     void closePopup(SpritePtr& root);
     // For the first touch on a popup's close area only: gives the buttons back and sounds the close.
     bool acceptClose();
+    // Something with buttons of its own lies over the street.
+    bool touchesBlocked() const;
 
     HubState m_intStateM = M_V_READY;
     int m_intBtnLock = 0; // 1 from a guarded button's press until its popup closes
@@ -69,7 +71,6 @@ private:
     void touchIntro(Point point);
     void gameSystem();
     void playMain();
-    bool touchesBlocked() const;
 
     HubState m_intStateM2 = M_V_READY; // where the story intro leads
     int m_intIntroSkip = 0;

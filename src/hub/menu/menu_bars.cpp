@@ -64,6 +64,7 @@ MenuPtr addButton(ViewMenuReady& hub, Node& bar, MenuTag tag, MenuSpec spec) {
 void MenuBars::initDrawMenu() {
     addTopBar();
     addFigures();
+    addMenuHint();
     addBottomBar();
     addBadges();
     drawMainMoney();
@@ -114,6 +115,18 @@ void MenuBars::addFigures() {
     m_lbBrave = addCounter(625, 160);
     m_lbMoney = addCounter(996, 190);
     m_lbHappy = addCounter(1302, 130);
+}
+
+void MenuBars::addMenuHint() {
+    m_sprMenuHint = scene().addSprite(
+        {.frame = "menuHint.png", .at = {ScreenCentre.x, 0}, .anchor = BottomCentre, .z = layer::Bars, .visible = false});
+    m_sprMenuHint->addLabel(
+        {.text = lala::getString("MENU_HINT"), .koreanFont = Font1, .size = 28, .box = {290, 44}, .at = {70, 5}});
+}
+
+void MenuBars::updateMenuHint() {
+    const ViewMenuReady& hub = scene();
+    m_sprMenuHint->setVisible(m_intMenuHide == 1 && hub.m_intStateM == M_V_MENU && !hub.touchesBlocked() && !hub.newsShown());
 }
 
 void MenuBars::addBottomBar() {

@@ -13,6 +13,8 @@ struct MenuBars : Feature<MenuBars> {
     void touchMain(Point point);
     void slideBarsOut();
     void slideBarsIn();
+    // Popups leave the bars out, so a tab tells the player how to get them back whenever a tap would do so.
+    void updateMenuHint();
     void showBadge(Badge badge, bool shown = true);
 
     SpritePtr m_sprMamaInfo;
@@ -20,12 +22,13 @@ struct MenuBars : Feature<MenuBars> {
 private:
     void addTopBar();
     void addFigures();
+    void addMenuHint();
     void addBottomBar();
     void addBadges();
     void drawMenuView();
     void startPhaseMusic();
 
-    SpritePtr m_sprMenuTop, m_sprMenuBottom;
+    SpritePtr m_sprMenuTop, m_sprMenuBottom, m_sprMenuHint;
     LabelPtr m_lbLevel, m_lbBrave, m_lbMoney, m_lbHappy;
     std::array<SpritePtr, BadgeCount> m_sprNewBadge;
     int m_intMenuHide = 0; // 1 while the bars are out of the screen

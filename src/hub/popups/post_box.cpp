@@ -23,6 +23,11 @@ const char* iconOf(int awardKind) {
     }
 }
 
+void sendReceipt(DataCommon& data, const PostEntry& post) {
+    if (data.m_intGuest == 0 && data.getNetWorkState() != "0")
+        NetHttp::getInstance()->savePostData(post.postId);
+}
+
 } // namespace
 
 void PostBox::initPBox() {
@@ -77,14 +82,18 @@ PostEntry& PostBox::postInRow(int row) {
 
 void PostBox::drawPbox() {
     for (int i = 0; i < Rows; ++i) {
-        const PostEntry& post = postInRow(i);
+        PostEntry& post = postInRow(i);
         const Row& row = m_postRows[i];
         row.root->setVisible(post.postId != "0");
         row.icon->setFrame(iconOf(post.postAwardKind));
         row.take->setVisible(post.postAwardKind != Notice);
+        row.state->setVisible(post.postAwardKind != Notice);
         row.title->setText(post.postTitle);
         row.award->setText(post.postAwardName);
         row.state->setText(lala::getString(post.postReceive != 0 ? "F_POST_NOT_RECEIVE" : "F_POST_RECEIVE"));
+        // A notice has no button: seeing it is taking it, or it would be new at every sign-in.
+        if (post.postAwardKind == Notice && takePost(post, *scene().m_infoMom) == Award::Granted)
+            sendReceipt(*scene().m_DataCommon, post);
     }
 }
 
@@ -127,8 +136,7 @@ void PostBox::selectPbox(int row) {
     }
     m_postTaken = true;
     drawPbox();
-    if (data.m_intGuest == 0 && data.getNetWorkState() != "0")
-        NetHttp::getInstance()->savePostData(post.postId);
+    sendReceipt(data, post);
 }
 
 void PostBox::showPopupPbox(const char* firstKey, const char* secondKey) {
@@ -144,7 +152,7 @@ void PostBox::showPopupPbox(const char* firstKey, const char* secondKey) {
                               .color = MessageYellow,
                               .at = {20, 170}});
     m_sprPboxPopup->addLabel(
-        {.text = lala::getString(secondKey), .koreanFont = FontDaum, .size = 30, .box = {503, 40}, .at = {20, 119}});
+        {.text = lala::getString(secondKey), .koreanFont = FontDaum, .size = 30, .box = {503, 90}, .at = {20, 80}});
 }
 
 void PostBox::endPBox() {
