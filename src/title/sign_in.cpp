@@ -16,9 +16,8 @@ bool signedIn(int code) {
 const char* failureKey(int provider) {
     switch (provider) {
     case LOGIN_GOOGLE: return "ERR_LOGIN4";
-    case LOGIN_EMAIL: return "ERR_LOGIN5";
     case LOGIN_FACEBOOK: return "ERR_LOGIN6";
-    default: return "ERR_LOGIN_APPLE";
+    default: return "ERR_LOGIN5";
     }
 }
 

@@ -11,7 +11,7 @@ constexpr std::array CommonSheets{
     "res/firstRes/gCommon/gCommon.plist", "res/firstRes/gCommon/gNet1.plist",     "res/firstRes/gCommon/gNet2.plist",
     "res/firstRes/gCommon/gNet.plist",    "res/firstRes/gCommon/up3Ready1.plist", "res/New/up3/MMDark.plist",
     "res/New/up3/MMDark2.plist",          "res/firstRes/gCommon/up4Ready1.plist"};
-constexpr std::array SettingsSheets{"res/New/mainSet/env1.plist", "res/local/local_env.plist"};
+constexpr std::array SettingsSheets{"res/New/mainSet/env1.plist", "res/New/mainSet/envGuide.plist", "res/local/local_env.plist"};
 
 constexpr std::array RankNames{"NO", "B", "S", "G", "P", "R"};
 constexpr std::string_view GradeLetters = "EDCBAS";

@@ -26,3 +26,24 @@ TEST_F(SignInTest, AResultAfterLeavingTheSceneIsDropped) {
     settle();
     EXPECT_TRUE(requests.empty());
 }
+
+TEST_F(SignInTest, AShopNameThatDoesNotArriveIsAskedForAgain) {
+    http().setTransport([](const HttpRequest& request, const auto&) {
+        return request.url.ends_with("/api/loginFirst") ? HttpResponse{.status = 200, .body = R"({"MLevel":"1"})"}
+                                                        : HttpResponse{.status = 500};
+    });
+    data().returnCall(SIGN_IN_GOOGLE_OK, "mom@example.org", "someone", "Mom");
+    settle();
+    tap({960, 483});
+    director().input().type("Our Cart");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        tap({960, 350});
+        settle();
+        EXPECT_EQ(std::ssize(requests), 1 + attempt);
+        EXPECT_EQ(requests.back().body, "uid=someone&SName=Our%20Cart");
+        EXPECT_TRUE(shows(lala::getString("ERR_LOGIN7")));
+        EXPECT_EQ(mom().m_strSName, "");
+        tap({960, 400});
+        EXPECT_TRUE(shows("tmShop.png"));
+    }
+}

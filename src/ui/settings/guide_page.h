@@ -23,8 +23,7 @@ private:
     std::vector<SpritePtr> m_sprEnvGuideTab; // The highlights; the idle tabs are part of the panel.
     SpritePtr m_sprEnvGuideClose;
     SpritePtr m_sprEnvGuideNext;
-    SpritePtr m_sprEnvGuidePic;
-    NodePtr m_lines;
+    NodePtr m_content; // The lines and the picture of the page on show.
     int m_intGuideTopic = 0;
     int m_intGuidePage = 0;
 };

@@ -22,7 +22,7 @@ constexpr std::array<SwitchRow, 3> Rows{{
 
 void SettingsPopup::initSound() {
     m_soundPage = addGroup({.visible = false});
-    m_soundPage->addSprite({.frame = "envTitleNor1.png", .at = {848, 671}});
+    m_soundPage->addSprite({.frame = "envSoundTitle.png", .at = {848, 671}});
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         const SwitchRow& row = Rows[i];
         m_soundPage->addLabel({.text = lala::getString(row.key),
