@@ -107,7 +107,7 @@ TEST(Customers, EveryVoiceBelongsToOneCustomerAndMood) {
         for (int kind = 0; kind <= CUSTOMER_COLUMNIST; ++kind)
             for (int i = 0; i < 200; ++i) {
                 const std::pair owner{voice, kind};
-                ASSERT_EQ(owners.emplace(randomVoice(voice, kind), owner).first->second, owner);
+                ASSERT_EQ(owners.emplace(randomCharSound(voice, kind), owner).first->second, owner);
             }
     EXPECT_GE(owners.begin()->first, 1339);
 }

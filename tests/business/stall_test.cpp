@@ -64,12 +64,12 @@ TEST_F(StallTest, FoodTakenOffOrAbandonedGoesBackToTheStock) {
 
 TEST_F(StallTest, CookAllFillsTheCounterAndRestGivesTheStaminaBack) {
     open();
-    touch(day->m_btnCook);
-    touch(day->m_btnCookAll);
+    touch(day->m_sprBtnCook);
+    touch(day->m_sprBtnCookAll);
     waitUntil([this] { return !day->m_intCookMode; });
     EXPECT_THAT(day->m_intFood, Each(FullStock));
     EXPECT_EQ(mom().m_int_stamina, 100 - 8 * 2);
-    touch(day->m_btnRest);
+    touch(day->m_sprBtnRest);
     wait(4.8);
     EXPECT_EQ(mom().m_int_stamina, 100 - 8 * 2 + 10);
 }
@@ -97,6 +97,126 @@ TEST_F(StallTest, ExhaustionPassesWhateverTheDayIsDoing) {
     wait(1.3);
     EXPECT_EQ(day->m_intMamaAction, ACTION_NOR);
     EXPECT_EQ(mom().m_int_stamina, 1);
+}
+
+TEST_F(StallTest, ExhaustionDropsWhateverSheHasTakenUp) {
+    open();
+    serveNext();
+    const FoodStock stock = day->m_intFood;
+    mom().m_int_stamina = 2;
+    day->pressCook(); // before the sale's reaction ends and takes the last of her stamina
+    waitUntil([this] { return day->m_intMamaAction == ACTION_HP0; });
+    EXPECT_FALSE(day->m_intCookMode);
+
+    wait(1.3);
+    mom().m_int_stamina = 20;
+    openBox(BOX_TAKE_OUT);
+    put(FOOD_SHRIMP);
+    day->payStamina(100);
+    EXPECT_EQ(day->m_stuBoxfood.length, 0);
+    EXPECT_EQ(day->m_intFood, stock);
+
+    wait(1.3);
+    touch(day->m_sprBtnRest);
+    day->payStamina(100);
+    EXPECT_FALSE(day->m_intRestMode);
+}
+
+TEST_F(StallTest, TheMagicCircleStopsTheCookingStep) {
+    mom().m_int_level = 50;
+    open();
+    touch(day->m_sprBtnCook);
+    touch(day->m_sprBtnCookAll);
+    touch(*day->m_menuSkill[SKILL_MAGIC_CIRCLE]);
+    wait(2);
+    EXPECT_EQ(day->m_sprMama->frameName(), "mom_nor.png");
+    EXPECT_THAT(day->m_intFood, Each(OpeningStock));
+    EXPECT_EQ(mom().m_int_stamina, mom().m_int_staminaMax);
+}
+
+TEST_F(StallTest, TheSpeedySkillWearsOffAndItsButtonComesBack) {
+    mom().m_int_level = 30;
+    open();
+    const Node& button = *day->m_menuSkill[SKILL_SPEEDY];
+    mom().m_int_mental = 74;
+    touch(button);
+    EXPECT_FALSE(day->m_intSkillT);
+    mom().m_int_mental = 75;
+    touch(button);
+    EXPECT_EQ(mom().m_int_mental, 0);
+    wait(28.5);
+    EXPECT_TRUE(day->m_intSkillT);
+    wait(0.5);
+    EXPECT_FALSE(day->m_intSkillT);
+    wait(60);
+    EXPECT_FALSE(button.visible());
+    wait(1);
+    EXPECT_TRUE(button.visible());
+}
+
+TEST_F(StallTest, TheLandladysCutInHoldsTheDayAndThenPays) {
+    data().m_infoVisitorN->m_intItemCardCount = 1;
+    data().m_infoVisitorN->m_stuRegular[0] = {CUSTOMER_LANDLADY, 3, 100};
+    open();
+    Diner& landlady = day->diner(CUSTOMER_LANDLADY);
+    landlady.goInitChar();
+    landlady.walkIn();
+    waitUntil([this] { return day->m_intView == VIEW_CUTIN; });
+    const int tick = day->m_intDayTick;
+    wait(0.9);
+    EXPECT_EQ(day->m_intDayTick, tick);
+    wait(0.2);
+    EXPECT_TRUE(day->running());
+    EXPECT_EQ(day->m_intDayMoney, landlady.charfood.m_moneyP);
+}
+
+TEST_F(StallTest, ASaleThatARingPutOffDoesNotLeaveHerExhaustedForGood) {
+    mom().m_intItemInstallSet = {RING_SAVE, 0};
+    open();
+    Diner& diner = nextDiner();
+    openBox(BOX_EAT_IN);
+    diner.setState(R_SERVED);
+    day->m_intCombo = GrandCombo; // her delight outlasts the exhausted face
+    day->startItemSkill(RING_SAVE, 0);
+    day->payStamina(1000);
+    mom().m_int_stamina = 50;
+    wait(5);
+    EXPECT_EQ(day->m_intDayMoney, diner.charfood.m_moneyP);
+    EXPECT_FALSE(blocksTouches(day->m_intMamaAction));
+}
+
+TEST_F(StallTest, TheStallsButtonsLetATouchThroughToThePopupAboveThem) {
+    constexpr Point FilefishMinus{955, 634};
+    open();
+    awaitQuestion();
+    openBox(BOX_EAT_IN);
+    put(FOOD_FILEFISH);
+    day->pauseBussiness(PAUSE_OPTION);
+    tap(FilefishMinus);
+    touch(*day->m_menuCalculator);
+    EXPECT_EQ(day->m_stuBoxfood.count(FOOD_FILEFISH), 1);
+    EXPECT_FALSE(day->m_intCalcShow);
+
+    day->resumeBussiness();
+    wait(0.5);
+    const int held = day->m_stuBoxfood.length;
+    tap(FilefishMinus);
+    touch(*day->m_menuCalculator);
+    EXPECT_EQ(day->m_stuBoxfood.length, held - 1);
+    EXPECT_TRUE(day->m_intCalcShow);
+}
+
+TEST_F(StallTest, ACustomerWhoLeavesInAPauseDoesNotBlockTheLineNextTime) {
+    open();
+    Diner& diner = serveNext();
+    day->pauseBussiness(PAUSE_MAMASKILL3);
+    wait(3);
+    day->resumeBussiness();
+    waitUntil([&] { return diner.m_intState == R_CHOUT; });
+    diner.goInitChar();
+    diner.walkIn();
+    wait(1.7);
+    EXPECT_EQ(diner.m_intState, W_NOW);
 }
 
 TEST_F(StallTest, ACustomerLeavesEvenIfHisBarEndsBeforeHeGrowsImpatient) {
@@ -132,8 +252,11 @@ TEST_F(StallTest, TheFirstSumOfTheDayCanBeAnsweredButNotUnderAPopup) {
     EXPECT_FALSE(day->m_intCalcShow);
     day->m_intView = VIEW_START;
     touch(*day->m_menuCalculator);
-    tap({1664.5, 260}); // between two keys, over the hidden stamina potion
+    // Between two keys and on the display: over the stamina potion, the rest button and the cook button.
+    for (const Point point : {Point{1664.5, 260}, Point{1785.5, 350}, Point{1800, 540}})
+        tap(point);
     EXPECT_EQ(mom().m_int_itemStamina, 5);
+    EXPECT_FALSE(day->m_intRestMode || day->m_intCookMode);
 
     for (const char digit : std::to_string(day->m_intTotalNum))
         tap(KeyPad::keyBox(digit - '0').centre());
@@ -206,7 +329,7 @@ TEST_F(StallTest, TheEveningIsPeakTimeFromGradeAAndNeverComesAtGradeE) {
 
 // Skills, cards, rings and events overlap in ways that no script foresees.
 TEST_F(StallTest, FranticTouchesNeitherJamTheDayNorUnbalanceItsBooks) {
-    constexpr Rect CornerButtons{1590, 0, 330, 110};
+    constexpr Rect CornerButtons{1550, 0, 370, 110};
     mom().m_int_level = MAX_LEVEL;
     mom().m_int_itemStamina = mom().m_int_itemMental = 99;
     mom().m_intItemInstallSet = {6, 7};

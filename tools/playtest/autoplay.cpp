@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace playtest {
 namespace {
 
@@ -83,7 +85,7 @@ private:
 
     void rest() {
         if (!m_day.m_intRestMode && !isReacting(m_day.m_intMamaAction))
-            tap(m_day.m_btnRest);
+            tap(m_day.m_sprBtnRest);
     }
 
     void prepare() {
@@ -101,9 +103,9 @@ private:
 
     void cookOnce(int station) {
         if (!m_day.m_intCookMode)
-            return tap(m_day.m_btnCook);
+            return tap(m_day.m_sprBtnCook);
         if (m_day.m_intBtnCookAll != COOK_SELECT)
-            return tap(m_day.m_btnCookSel);
+            return tap(m_day.m_sprBtnCookSel);
         const FoodStock before = m_day.m_intFood;
         if (m_day.m_intMamaAction != ACTION_COOK0 + station)
             tap(*m_day.m_sprStation[station]);
@@ -159,9 +161,16 @@ void autoplay(Driver& driver) {
         throw Failure("no business day is running");
 
     StallKeeper keeper(driver, *day);
-    for (const double start = driver.time(); day->m_intView != VIEW_END; keeper.act())
+    const std::int64_t& purse = day->m_infoMom->m_long_Money;
+    std::int64_t savings = purse - day->m_intDayMoney;
+    for (const double start = driver.time(); day->m_intView != VIEW_END; keeper.act()) {
         if (driver.time() - start > LongestDay)
             throw Failure(fmt::format("the day does not end (mode {}, action {})", int{day->m_intView}, day->m_intMamaAction));
+        // Only an empty purse may fall short of a loss.
+        const std::int64_t before = std::exchange(savings, purse - day->m_intDayMoney);
+        if (savings != before && purse > 0)
+            throw Failure("the mother's money and the day's takings do not add up");
+    }
     fmt::print(stderr, "autoplay: {} served, {} missed, {} fish cakes sold, takings {}\n", day->m_intSuccNum, day->m_intCheckMiss,
                day->m_intStickSell, day->m_intDayMoney);
 }

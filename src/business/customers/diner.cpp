@@ -39,7 +39,7 @@ constexpr Room Rooms[RoomCount] = {
     {.body = {{723, 250}, {721, 235}, {728, 241}, {716, 245}, {728, 241}, {719, 247}, {728, 243}, {728, 243}},
      .path = {477, 371},
      .arrow = {587, 438},
-     .speech = {313, 647},
+     .speech = {386, 660}, // clear of the order windows
      .impatience = {573, 634},
      .emotion = {624, 616},
      .gloom = {548, 616},
@@ -61,7 +61,7 @@ void Diner::goInitChar() {
     charfood = randomCook(*m_viewGame.m_infoMom, m_intKind);
 }
 
-void Diner::tick() {
+void Diner::runWaitTime() {
     countTick();
     if (m_intState == R_INIT)
         enterRoom();

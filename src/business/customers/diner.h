@@ -15,7 +15,7 @@ public:
     OrderWindow m_orderWindow;
 
     void goInitChar() override;
-    void tick() override;
+    void runWaitTime() override;
     void callToRoom(int room);
     // Where a touch serves this customer.
     Rect serveBox() const;

@@ -77,6 +77,14 @@ void KeyPad::removeCalculate() {
     scene().showPotions(true);
 }
 
+bool KeyPad::touchPad(Point point) {
+    if (!m_sprCalculBg->visible() || !m_sprCalculBg->hit(point))
+        return false;
+    if (const std::optional<int> key = keyAt(point); key && m_intCalcShow)
+        touchKey(*key);
+    return true;
+}
+
 void KeyPad::touchKey(int key) {
     playEffect(sfx::PadKey);
     m_sprCalculBtn[key - KEY_BACKSPACE]->restart(sequence(fadeIn(0.1), fadeOut(0.1)));

@@ -23,6 +23,8 @@ struct KeyPad : Feature<KeyPad> {
     void buildKeyPad();
     void drawFoodArrow();
     void removeFoodArrow();
+    // Whether the pad is up and the touch fell on it; the buttons under it get nothing.
+    bool touchPad(Point point);
     void touchKey(int key);
     void removeCalculate();
 

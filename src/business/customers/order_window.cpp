@@ -40,11 +40,12 @@ void OrderWindow::addName(int kind) {
         m_sprOrderWin->addSprite({.frame = fmt::format("orderName{}.png", kind), .at = {19, 47}, .z = ContentZ});
     else
         m_sprOrderWin->addLabel({.text = lala::getString(fmt::format("F_BUSS_NAME_CHAR{}", kind)),
-                                 .size = 19,
-                                 .box = {130, 42},
+                                 .size = 24,
+                                 .box = {156, 54},
                                  .align = Align::Left,
                                  .color = {249, 223, 5},
-                                 .at = {19, 41},
+                                 .lineSpacing = -8,
+                                 .at = {14, 36},
                                  .z = ContentZ});
 }
 

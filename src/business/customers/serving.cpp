@@ -50,7 +50,7 @@ void Serving::sellSucc(int index) {
     playEffect(randomComboJingle(m_intCombo));
 
     Diner& diner = dinerAt(index);
-    scene().playEffectAfter(1, randomVoice(Voice::Pleased, diner.m_intKind));
+    scene().playEffectAfter(1, randomCharSound(Voice::Pleased, diner.m_intKind));
     if (diner.m_intKind == CUSTOMER_COLUMNIST)
         scene().showPop(GAIN, ColumnistPop);
     // A wrong tray that was forgiven counts only for the foods that it did hold.
@@ -73,13 +73,15 @@ void Serving::showCombo() {
     };
     const Rect mother = scene().m_sprMama->boundingBox();
     m_lbCombo->setNumber(m_intCombo);
-    rise(*m_sprCombo, {mother.right() + 12, mother.y + 23});
-    rise(*m_lbCombo, {mother.right() + 10, mother.y + 20});
+    // At the fryer her picture reaches under the cook and rest buttons.
+    const float x = std::min(mother.right() + 12, scene().m_sprBtnRest.box().x - m_sprCombo->size().width);
+    rise(*m_sprCombo, {x, mother.y + 23});
+    rise(*m_lbCombo, {x - 2, mother.y + 20});
 }
 
 void Serving::sellFail(int index) {
     Diner& diner = dinerAt(index);
-    playEffect(randomVoice(Voice::Failed, diner.m_intKind));
+    playEffect(randomCharSound(Voice::Failed, diner.m_intKind));
     diner.charfood.addTo(m_intFailNum);
     scene().reactToFailure(m_intFailStreak > 1);
     diner.outCharFail();

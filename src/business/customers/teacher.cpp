@@ -29,7 +29,7 @@ void Teacher::arrive() {
     setState(R_COUNTER);
 }
 
-void Teacher::tick() {
+void Teacher::runWaitTime() {
     countTick();
     if (m_intState == R_COUNTER && m_intTimer == 2) {
         eatCh8();

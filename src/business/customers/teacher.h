@@ -11,7 +11,7 @@ public:
 
     int m_intFoodMaxCount = 0; // the sticks of this visit
 
-    void tick() override;
+    void runWaitTime() override;
     void eatCh8();
     void outCharSucc8();
     void outCharFail8();

@@ -50,7 +50,7 @@ void Traffic::moveLine() {
     if (m_vecWait.empty())
         return;
     Visitor& first = *m_vecWait.front();
-    first.tick();
+    first.runWaitTime();
     if (first.m_intState == R_COUNTER) {
         first.m_intRoomNum = CounterRoom;
         roomIn(R_COUNTER);
@@ -80,7 +80,7 @@ void Traffic::moveRooms() {
         if (visitor->m_intState == R_CHOUT)
             playInitChar(visitor->m_intTimerNum);
         else
-            visitor->tick();
+            visitor->runWaitTime();
     }
     std::erase_if(m_vecRoom, [](const Visitor* visitor) { return visitor->m_intState == R_CHOUT; });
 }

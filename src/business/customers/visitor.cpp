@@ -67,7 +67,7 @@ void Visitor::walkIn() {
 }
 
 void Visitor::say(Voice voice) const {
-    m_viewGame.playEffect(randomVoice(voice, m_intKind));
+    m_viewGame.playEffect(randomCharSound(voice, m_intKind));
 }
 
 void Visitor::countMiss() {

@@ -51,7 +51,8 @@ public:
     SpritePtr m_sprChar;
 
     virtual void goInitChar();
-    virtual void tick() = 0;
+    // Once a tick, while first in line or in a room.
+    virtual void runWaitTime() = 0;
     void setState(visitorState state);
     void walkIn();
 

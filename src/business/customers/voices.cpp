@@ -46,7 +46,7 @@ constexpr int Jingles[] = {sfx::Combo1, sfx::Combo2, sfx::Combo5, sfx::Combo3, s
 
 } // namespace
 
-int randomVoice(Voice voice, int kind) {
+int randomCharSound(Voice voice, int kind) {
     const Take* take = Takes[kind][static_cast<int>(voice)];
     for (int roll = randomInt(1, 10); roll > take->tenths; ++take)
         roll -= take->tenths;

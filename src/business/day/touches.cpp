@@ -44,9 +44,7 @@ void Touches::gameTouchBegan(Point point) {
         return;
     day.m_DataCommon->resumeSoundAll();
 
-    if (const std::optional<int> key = KeyPad::keyAt(point); key && day.m_intCalcShow)
-        return day.touchKey(*key);
-    if (day.touchPotions(point))
+    if (day.touchPad(point) || day.touchPotions(point))
         return;
     if (!touchButtons(point) && !touchStall(point))
         day.touchStation(point);
@@ -55,18 +53,18 @@ void Touches::gameTouchBegan(Point point) {
 
 bool Touches::touchButtons(Point point) {
     ViewBusinessGame& day = scene();
-    if (day.m_btnRest.hit(point)) {
+    if (day.m_sprBtnRest.hit(point)) {
         playEffect(sfx::CookButton);
         day.pressRest();
-    } else if (day.m_btnCook.hit(point)) {
+    } else if (day.m_sprBtnCook.hit(point)) {
         if (isReacting(day.m_intMamaAction))
             return true;
         playEffect(sfx::CookButton);
         day.pressCook();
-    } else if (day.m_intCookMode && day.m_btnCookAll.hit(point)) {
+    } else if (day.m_intCookMode && day.m_sprBtnCookAll.hit(point)) {
         day.pressCookAll();
         playEffect(sfx::CookButton2);
-    } else if (day.m_intCookMode && day.m_btnCookSel.hit(point)) {
+    } else if (day.m_intCookMode && day.m_sprBtnCookSel.hit(point)) {
         day.pressCookSelect();
         playEffect(sfx::CookButton2);
     } else {

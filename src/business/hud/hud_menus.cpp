@@ -16,8 +16,8 @@ void HudMenus::buildHudMenus() {
                         .onPress = std::move(onPress)};
     };
     m_menuCustomer = addCaptionedMenu(
-        scene(), button("ui_customerN.png", "ui_customerP.png", {1598, 97}, [this] { openRegulars(); }),
-        {.text = lala::getString("F_BUSS_R_G"), .size = 16, .box = {54, 50}, .color = Black, .lineSpacing = -8, .at = {13, 17}});
+        scene(), button("ui_customerN.png", "ui_customerP.png", {1560, 97}, [this] { openRegulars(); }),
+        {.text = lala::getString("F_BUSS_R_G"), .size = 20, .box = {108, 42}, .color = Black, .lineSpacing = -8, .at = {6, 12}});
     m_menuOption = scene().addMenu(button("ui_optionN.png", "ui_optionP.png", {1695, 97}, [this] { openSettings(); }));
     m_menuExit = scene().addMenu(button("gBg3ExitNor.png", "gBg3ExitTou.png", {1797, 102}, [this] { askToLeave(); }));
 }

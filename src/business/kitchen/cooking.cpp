@@ -29,12 +29,12 @@ LabelSpec choiceCaption(const char* key, float size) {
 
 void Cooking::buildCooking() {
     Node& root = scene();
-    m_btnCook = {root,
-                 "ui_btn_cook",
-                 {1678, 578},
-                 {.text = lala::getString("F_BUSS_COOK"), .size = 29, .box = {135, 118}, .at = {107, 0}}};
-    m_btnCookAll = {root, "ui_btnCookAll", {1340, 90}, choiceCaption("F_BUSS_COOK_ALL", 23)};
-    m_btnCookSel = {root, "ui_btnCookSel", {1448, 90}, choiceCaption("F_BUSS_COOK_SEL", 20)};
+    m_sprBtnCook = {root,
+                    "ui_btn_cook",
+                    {1678, 578},
+                    {.text = lala::getString("F_BUSS_COOK"), .size = 29, .box = {135, 118}, .at = {107, 0}}};
+    m_sprBtnCookAll = {root, "ui_btnCookAll", {1340, 90}, choiceCaption("F_BUSS_COOK_ALL", 23)};
+    m_sprBtnCookSel = {root, "ui_btnCookSel", {1448, 90}, choiceCaption("F_BUSS_COOK_SEL", 20)};
     showCookChoices(false);
 
     for (int i = 0; i < StationCount; ++i)
@@ -61,7 +61,7 @@ void Cooking::pressCookAll() {
         return quitCooking();
     if (m_intBtnCookAll == COOK_SELECT) {
         selectStopCook();
-        m_btnCookSel.reset();
+        m_sprBtnCookSel.reset();
     }
     startCook();
 }
@@ -71,10 +71,10 @@ void Cooking::pressCookSelect() {
         return quitCooking();
     if (m_intBtnCookAll == COOK_ALL) {
         selectStopCook();
-        m_btnCookAll.reset();
+        m_sprBtnCookAll.reset();
     }
     m_intBtnCookAll = COOK_SELECT;
-    m_btnCookSel.press();
+    m_sprBtnCookSel.press();
     showStationChoices(true);
 }
 
@@ -91,9 +91,9 @@ void Cooking::beginCook() {
     scene().mamaAction(ACTION_NOR);
     scene().leaveRest();
     m_intCookMode = true;
-    m_btnCook.press();
-    m_btnCookAll.reset();
-    m_btnCookSel.reset();
+    m_sprBtnCook.press();
+    m_sprBtnCookAll.reset();
+    m_sprBtnCookSel.reset();
     showCookChoices(true);
 }
 
@@ -106,7 +106,7 @@ void Cooking::startCook() {
     if (!scene().canAfford(CookCost))
         return;
     m_intBtnCookAll = COOK_ALL;
-    m_btnCookAll.press();
+    m_sprBtnCookAll.press();
     cookAt(*station);
 }
 
@@ -171,7 +171,7 @@ void Cooking::quitCooking() {
 
 void Cooking::stopCookCom() {
     if (m_intCookMode)
-        m_btnCook.release();
+        m_sprBtnCook.release();
     m_intCookMode = false;
     m_intBtnCookAll = COOK_UNDECIDED;
     showCookChoices(false);
@@ -192,8 +192,8 @@ void Cooking::idleStations() {
 }
 
 void Cooking::showCookChoices(bool shown) {
-    m_btnCookAll.setVisible(shown);
-    m_btnCookSel.setVisible(shown);
+    m_sprBtnCookAll.setVisible(shown);
+    m_sprBtnCookSel.setVisible(shown);
 }
 
 void Cooking::showStationChoices(bool shown) {

@@ -13,9 +13,9 @@ struct Cooking : Feature<Cooking> {
     bool m_intCookMode = false;
     CookChoice m_intBtnCookAll = COOK_UNDECIDED;
 
-    ActionButton m_btnCook;
-    ActionButton m_btnCookAll;
-    ActionButton m_btnCookSel;
+    ActionButton m_sprBtnCook;
+    ActionButton m_sprBtnCookAll;
+    ActionButton m_sprBtnCookSel;
     std::array<SpritePtr, StationCount> m_sprStation;
     SpritePtr m_sprBox1;
 

@@ -73,6 +73,9 @@ void Tray::callbackPut() {
         return;
     m_stuBoxfood.add(food);
     scene().changeFood(food, -1);
+    // Taking a food off in mid-reach has stopped the picture that would have shown this one arrive.
+    if (!m_sprTray->busy())
+        putDraw();
     mOrdDraw();
     scene().payStamina(PutCost);
 }

@@ -39,10 +39,10 @@ float wholePercent(std::int64_t value, int maximum) {
 
 void Condition::buildCondition() {
     Node& root = scene();
-    m_btnRest = {root,
-                 "ui_btn_rest",
-                 {1678, 451},
-                 {.text = lala::getString("F_BUSS_REST"), .size = 29, .box = {135, 118}, .at = {107, 0}}};
+    m_sprBtnRest = {root,
+                    "ui_btn_rest",
+                    {1678, 451},
+                    {.text = lala::getString("F_BUSS_REST"), .size = 29, .box = {135, 118}, .at = {107, 0}}};
     root.addSprite({.frame = "ui_level.png", .at = {14, 64}, .anchor = TopLeft, .z = 6});
     root.addDigits({.text = std::to_string(mom().m_int_level), .strip = LevelDigits, .at = {65, 107}, .anchor = TopLeft, .z = 6});
     m_staminaGauge = addGauge(root, StaminaLayout, mom().m_int_itemStamina);
@@ -120,7 +120,7 @@ void Condition::pressRest() {
     scene().mamaAction(ACTION_REST);
     m_intRestMode = true;
     m_intRestTick = 0;
-    m_btnRest.press();
+    m_sprBtnRest.press();
 }
 
 void Condition::leaveRest() {
@@ -128,7 +128,7 @@ void Condition::leaveRest() {
         return;
     scene().mamaAction(ACTION_NOR);
     m_intRestMode = false;
-    m_btnRest.release();
+    m_sprBtnRest.release();
 }
 
 void Condition::restTick() {

@@ -18,7 +18,7 @@ struct Condition : Feature<Condition> {
     };
 
     bool m_intRestMode = false;
-    ActionButton m_btnRest;
+    ActionButton m_sprBtnRest;
     Gauge m_staminaGauge;
     Gauge m_mentalGauge;
 

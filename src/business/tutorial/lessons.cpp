@@ -76,11 +76,11 @@ void Tutorial::teachCooking() {
 // The controls work as on any day, and the hand shows what is still to be pressed.
 void Tutorial::touchCookControls(Point point) {
     ViewBusinessGame& day = scene();
-    if (day.m_btnCook.hit(point))
+    if (day.m_sprBtnCook.hit(point))
         day.pressCook();
-    else if (day.m_intCookMode && day.m_btnCookAll.hit(point))
+    else if (day.m_intCookMode && day.m_sprBtnCookAll.hit(point))
         day.pressCookAll();
-    else if (day.m_intCookMode && day.m_btnCookSel.hit(point))
+    else if (day.m_intCookMode && day.m_sprBtnCookSel.hit(point))
         day.pressCookSelect();
     else
         day.touchStation(point);
