@@ -68,7 +68,7 @@ void ViewItemShop::initDetailPanel() {
     m_lbIsInfoName = addText(FontDaum, 42, {320, 70}, DuskyGold, {215, 290});
     m_lbIsInfoText = addText(FontDaum, 34, {320, 56}, DuskyGold, {215, 228});
     m_lbIsSlotText = addText(FontDaum, 32, {320, 220}, DuskyGold, {215, 170});
-    m_lbIsDetail1 = addText(Font4, byLanguage(34.F, 32.F), {368, 84}, Yellow, {191, 652});
+    m_lbIsDetail1 = addText(Font4, byLanguage(34.F, 32.F), {336, 84}, Yellow, {207, 652});
     m_lbIsDetail2 = addText(Font4, 30, {282, 170}, White, {234, 460});
     m_lbIsDetail3 = addText(Font4, 30, {282, 160}, DuskyGold, {234, 288});
     m_lbIsMainOnly = addText(Font4, 26, {320, 70}, Mint, {215, 196});
@@ -155,7 +155,7 @@ void ViewItemShop::drawDetailPanel() {
 
     // A lone text takes the room of both.
     const bool lone = look.texts[1].empty();
-    m_lbIsDetail1->setPosition({191, lone ? 632 : 652});
+    m_lbIsDetail1->setPosition({207, lone ? 632 : 652});
     m_lbIsDetail2->setPosition({234, lone ? 430 : 460});
     m_lbIsDetail2->setAnchor(lone ? MiddleLeft : BottomLeft);
     m_lbIsDetail2->setBox({282, lone ? 380 : 170});
