@@ -36,7 +36,7 @@ std::vector<std::string> RegularsList::sheetPaths() {
 }
 
 RegularsList::RegularsList(const InfoVisitorN& regulars) : Sprite({.frame = "regInfoBg.png", .z = ListZ}) {
-    m_close = addSprite({.frame = "regInfoCloseNor.png", .at = {1920, 1080}, .anchor = TopRight});
+    m_sprRegListClose = addSprite({.frame = "regInfoCloseNor.png", .at = {1920, 1080}, .anchor = TopRight});
     addLabel({.text = lala::getString("F_REG_LIST"),
               .koreanFont = Font37T,
               .size = byLanguage(48.f, 32),
@@ -82,7 +82,7 @@ void RegularsList::addCard(int slot, int kind, int level) {
 
 void RegularsList::addLock(int slot) {
     const Column& column = Columns[slot];
-    m_locks[slot] = addSprite({.frame = "regInfoCloseImgNor.png", .at = column.lock});
+    m_sprRegListSlot[slot] = addSprite({.frame = "regInfoCloseImgNor.png", .at = column.lock});
     if (!column.bagKey)
         return;
     for (const auto& [key, y] : {std::pair{column.bagKey, 433}, {"F_REG_LIST4", 382}})
@@ -95,7 +95,7 @@ void RegularsList::addLock(int slot) {
 }
 
 void RegularsList::pressClose(std::function<void()> then) {
-    m_close->restart(sequence(animate({"regInfoCloseTou.png", "regInfoCloseNor.png"}, 0.05), call(std::move(then))));
+    m_sprRegListClose->restart(sequence(animate({"regInfoCloseTou.png", "regInfoCloseNor.png"}, 0.05), call(std::move(then))));
 }
 
 std::optional<int> RegularsList::slotAt(Point point) const {
@@ -106,8 +106,8 @@ std::optional<int> RegularsList::slotAt(Point point) const {
 }
 
 void RegularsList::pressSlot(int slot) {
-    if (m_locks[slot])
-        m_locks[slot]->restart(pressFrames("regInfoCloseImgTou.png", "regInfoCloseImgNor.png"));
+    if (m_sprRegListSlot[slot])
+        m_sprRegListSlot[slot]->restart(pressFrames("regInfoCloseImgTou.png", "regInfoCloseImgNor.png"));
 }
 
 RegularsListPtr addRegularsList(Node& scene, const InfoVisitorN& regulars) {

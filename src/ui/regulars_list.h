@@ -13,7 +13,7 @@ public:
 
     explicit RegularsList(const InfoVisitorN& regulars);
 
-    bool closeButtonAt(Point point) const { return m_close->hit(point); }
+    bool closeButtonAt(Point point) const { return m_sprRegListClose->hit(point); }
     // Plays the close button's press, then calls; the call may remove the list.
     void pressClose(std::function<void()> then);
 
@@ -26,9 +26,9 @@ private:
     void addCard(int slot, int kind, int level);
     void addLock(int slot);
 
-    SpritePtr m_close;
+    SpritePtr m_sprRegListClose;
     std::array<SpritePtr, REGULAR_SLOT_COUNT> m_frames;
-    std::array<SpritePtr, REGULAR_SLOT_COUNT> m_locks;
+    std::array<SpritePtr, REGULAR_SLOT_COUNT> m_sprRegListSlot;
 };
 
 using RegularsListPtr = std::shared_ptr<RegularsList>;

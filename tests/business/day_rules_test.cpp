@@ -26,7 +26,8 @@ TEST(DayRules, MissesDecideTheGradeAndTheStepInWordOfMouth) {
     for (const auto& c : cases) {
         InfoMom mom = momAt(c.pop);
         const DayResult result = settleDay({.misses = c.misses, .crackdownLost = c.crackdownLost}, mom);
-        EXPECT_EQ(std::tuple(result.grade, result.popChange, mom.m_intPop), std::tuple(c.grade, c.shown, c.popAfter)) << c.misses;
+        EXPECT_EQ(std::tuple(result.grade, result.m_intPopChange, mom.m_intPop), std::tuple(c.grade, c.shown, c.popAfter))
+            << c.misses;
     }
 }
 
@@ -44,9 +45,9 @@ TEST(DayRules, ProfitHoldsTheDayBonusAndRanksOnlyFromLevelFifty) {
 TEST(DayRules, TheComboBonusGoesByTheGradeBeforeTheDaysStep) {
     for (const auto& [combo, grade, bonus] :
          {std::tuple{0, 1, 200}, {2, 6, 1400}, {3, 7, 4800}, {29, 11, 61'200}, {30, 12, 100'000}})
-        EXPECT_EQ(comboBonusGold(combo, grade), bonus);
+        EXPECT_EQ(checkComboBonusGold(combo, grade), bonus);
     InfoMom mom = momAt(100);
-    EXPECT_EQ(settleDay({}, mom).comboBonus, 200);
+    EXPECT_EQ(settleDay({}, mom).m_intComboBonus, 200);
 }
 
 TEST(DayRules, ThePerfectDayCanBeAchievedAfterTheGoodDayWasClaimed) {

@@ -42,7 +42,7 @@ TEST(CrackdownRules, NothingDealtOverlapsEvenWhenTheDrawsAreHopeless) {
     seedRandom(1);
     for (int round = 0; round < 500; ++round) {
         const CrackdownDeal deal =
-            round > 0 ? dealCrackdown(Box, randomInt) : dealCrackdown(Box, [](int low, int) { return low; });
+            round > 0 ? positionCdPlay(Box, randomInt) : positionCdPlay(Box, [](int low, int) { return low; });
         std::vector<Rect> placed{{deal.box, Box}};
         for (const Point product : deal.products) {
             for (const Rect& other : placed)

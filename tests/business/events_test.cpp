@@ -208,6 +208,7 @@ TEST_F(OfferTest, TheOfferIsDeadOfflineAndAfterTheClose) {
     host.answers[host_key::Network] = "1";
     mom().plusPop(10); // A rise in grade keeps the scene open after the close.
     tap(Close);
+    EXPECT_TRUE(shows(localFrame("up3GOverUPHellText.png"))) << "the tier is that of the grade at the close";
     tap(Offer);
     wait(1);
     EXPECT_THAT(host.calls, testing::Not(testing::Contains(host_key::RewardedVideo)));

@@ -14,6 +14,8 @@
 // A journey whose set-up takes more than playtest's commands.
 class PlayTest : public testing::Test {
 protected:
+    explicit PlayTest(const playtest::Options& options = {}) : m_driver(options) {}
+
     // The game's own client uploads the save, so the server holds what a real member's would. The name is also the user id.
     static void addMember(const std::string& shopName, const std::vector<Store::Entry>& save) {
         playtest::storeGuest(save);
@@ -42,5 +44,5 @@ protected:
         EXPECT_EQ(m_driver.missing(), std::vector<std::string>{});
     }
 
-    playtest::Driver m_driver{{}};
+    playtest::Driver m_driver;
 };

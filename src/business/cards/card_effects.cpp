@@ -32,13 +32,13 @@ NodePtr CardEffects::addCardText(const std::string& koreanFrame, const char* key
     if (isKorean())
         return addEffectSprite({.frame = koreanFrame, .at = CaptionAt, .anchor = MiddleRight, .z = koreanZ, .opacity = 0});
     const LabelPtr label = scene().addLabel({.text = lala::getString(key),
-                                             .size = 50,
-                                             .box = {271, 130},
+                                             .size = 40,
+                                             .box = {380, 66},
                                              .color = {244, 255, 0},
                                              .outline = {4},
                                              .lineSpacing = 2,
-                                             .at = {1900, 569},
-                                             .anchor = BottomRight,
+                                             .at = CaptionAt,
+                                             .anchor = MiddleRight,
                                              .z = 20,
                                              .opacity = 0});
     scene().pauseWithBusiness({label});
@@ -53,7 +53,7 @@ SpritePtr CardEffects::addEffectSprite(const SpriteSpec& spec) {
 
 void CardEffects::buildCardEffects() {
     scene().loadSheets({"res/New/vip/busCardEff1.plist"});
-    m_buff4Text = addCardText("busCardEff4_6.png", "F_CARD_T4", 20);
+    m_sprBuff4Text = addCardText("busCardEff4_6.png", "F_CARD_T4", 20);
     m_sprBuff4Mama = addEffectSprite({.anchor = TopRight, .z = 20, .opacity = 0});
     m_sprBuff4Num = addEffectSprite({.z = 20, .opacity = 0});
 
@@ -61,9 +61,7 @@ void CardEffects::buildCardEffects() {
         const GuardLook& look = Guards[event];
         m_sprGuardEff[event] = addEffectSprite({.at = look.catchAt + Point{29, 5}, .z = 20, .visible = false});
         m_sprGuardCatch[event] = addEffectSprite({.at = look.catchAt, .z = 20, .visible = false});
-        m_guardText[event] = addCardText(fmt::format(fmt::runtime(look.frames), 5), look.captionKey, 20);
-        m_guardText[event]->setAnchor(MiddleRight);
-        m_guardText[event]->setPosition(CaptionAt);
+        m_sprGuardText[event] = addCardText(fmt::format(fmt::runtime(look.frames), 5), look.captionKey, 20);
     }
     for (int room = 0; room < RoomCount; ++room) {
         m_sprBuff6Save[room] = addEffectSprite({.z = 16, .opacity = 0});
@@ -75,7 +73,7 @@ void CardEffects::buildCardEffects() {
     m_sprBuff6Banner =
         scene().addSprite({.frame = "busCardEff6_3.png", .at = CaptionAt, .anchor = MiddleRight, .z = 29, .opacity = 0});
     m_sprBuff7Coin = addEffectSprite({.at = {688, 306}, .z = 29, .opacity = 0});
-    m_buff7Text = addCardText("busCardEff7_5.png", "F_CARD_T6", 29);
+    m_sprBuff7Text = addCardText("busCardEff7_5.png", "F_CARD_T6", 29);
 }
 
 void CardEffects::showCatch(SpecialEvent event) {
@@ -92,7 +90,7 @@ void CardEffects::hideCatch(SpecialEvent event) {
 
 void CardEffects::playGuardEffect(SpecialEvent event) {
     showCatch(event);
-    Node& text = *m_guardText[event];
+    Node& text = *m_sprGuardText[event];
     text.setOpacity(0);
     text.setScale(1);
     text.restart(sequence(delay(0.9), flash(sequence(scaleTo(0.2, 0.8), delay(0.5))), call([this, event] {
@@ -102,7 +100,7 @@ void CardEffects::playGuardEffect(SpecialEvent event) {
 }
 
 bool CardEffects::guardEffectPlaying() const {
-    return std::ranges::any_of(m_guardText, &Node::busy);
+    return std::ranges::any_of(m_sprGuardText, &Node::busy);
 }
 
 void CardEffects::playGift(int gift, Point anchor, Point at) {
@@ -112,7 +110,7 @@ void CardEffects::playGift(int gift, Point anchor, Point at) {
     playAt(*m_sprBuff4Num, at, sequence(delay(0.2), flash(animate(frames, 0.2))));
 
     const Action twinkle = isKorean() ? animate(numbered("busCardEff4_{}.png", {6, 6, 7}), 0.1) : delay(0.3);
-    m_buff4Text->restart(sequence(delay(1.2), flash(sequence(twinkle, delay(1.2)))));
+    m_sprBuff4Text->restart(sequence(delay(1.2), flash(sequence(twinkle, delay(1.2)))));
 }
 
 void CardEffects::endBuff4(int gift) {
@@ -154,18 +152,16 @@ void CardEffects::playMoneyRain(int star) {
     m_sprBuff7Coin->setFrame("busCardEff7_1.png");
     m_sprBuff7Coin->restart(flash(animate(numbered("busCardEff7_{}.png", {1, 2, 3, 4, 4}), 0.1)));
 
-    m_buff7Text->setOpacity(0);
+    m_sprBuff7Text->setOpacity(0);
     if (isKorean()) {
         const int plain = 4 + star;
         const FrameNames frames = numbered("busCardEff7_{}.png", {plain, plain, plain * 11});
-        static_cast<Sprite&>(*m_buff7Text).setFrame(frames.front());
-        m_buff7Text->restart(sequence(delay(1), fadeIn(0.4), animate(frames, 0.1), delay(1.8), fadeOut(0.1)));
+        static_cast<Sprite&>(*m_sprBuff7Text).setFrame(frames.front());
+        m_sprBuff7Text->restart(sequence(delay(1), fadeIn(0.4), animate(frames, 0.1), delay(1.8), fadeOut(0.1)));
     } else {
-        static_cast<Label&>(*m_buff7Text)
-            .setText(lala::getString(star == 1   ? "F_CARD_T6"
-                                     : star == 2 ? "F_CARD_T61"
-                                                 : "F_CARD_T62"));
-        m_buff7Text->restart(sequence(delay(0.7), flash(delay(1.8))));
+        constexpr const char* Keys[] = {"F_CARD_T6", "F_CARD_T61", "F_CARD_T62"};
+        static_cast<Label&>(*m_sprBuff7Text).setText(lala::getString(Keys[star - 1]));
+        m_sprBuff7Text->restart(sequence(delay(0.7), flash(delay(1.8))));
     }
 }
 

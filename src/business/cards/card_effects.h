@@ -37,15 +37,15 @@ private:
 
     std::array<SpritePtr, SpecialEventCount> m_sprGuardCatch;
     std::array<SpritePtr, SpecialEventCount> m_sprGuardEff;
-    std::array<NodePtr, SpecialEventCount> m_guardText;
+    std::array<NodePtr, SpecialEventCount> m_sprGuardText;
     SpritePtr m_sprBuff4Num;
     SpritePtr m_sprBuff4Mama;
-    NodePtr m_buff4Text;
+    NodePtr m_sprBuff4Text;
     std::array<SpritePtr, RoomCount> m_sprBuff6Save;
     std::array<SpritePtr, RoomCount> m_sprBuff6Eff;
     SpritePtr m_sprBuff6Banner;
     SpritePtr m_sprBuff7Coin;
-    NodePtr m_buff7Text;
+    NodePtr m_sprBuff7Text;
     std::array<SpritePtr, RoomCount> m_sprBuff7Sale;
     std::array<SpritePtr, RoomCount> m_sprBuff7Flash;
 };

@@ -83,8 +83,7 @@ void CutIns::playCutIn(int kind, int star, std::function<void()> then) {
         steps.push_back(moveTo(figure.slideSeconds, stop));
     steps.push_back(after(figure.hold, [this, cutIn, then] {
         cutIn->removeFromParent();
-        scene().m_intView = VIEW_START;
-        scene().resumeBussiness();
+        scene().backToWork();
         then();
     }));
     cutIn->addSprite({.frame = picture(backdrop + 1), .at = figure.at})->run(sequence(steps));

@@ -30,8 +30,7 @@ void ItemSkills::startItemSkill(int ring, int index, int money) {
     slideIn(fmt::format("busItemText{}.png", ring), {1720, 252}, {});
     slideIn("busItemText8.png", {-200, 889}, [=, this] {
         cutIn->removeFromParent();
-        scene().m_intView = VIEW_START;
-        scene().resumeBussiness();
+        scene().backToWork();
         endItemSkill(ring, index, money);
     });
 }

@@ -93,7 +93,7 @@ void Loading::startNumber2() {
         return;
     if (scene().briefingDue()) {
         scene().m_ptTimerBar->pause();
-        scene().showBrief(VIEW_BRIEF1);
+        scene().initBrief(VIEW_BRIEF1);
     } else {
         offerInterstitial();
     }

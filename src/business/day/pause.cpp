@@ -52,6 +52,11 @@ void Pause::resumeBussiness() {
     enableStallButtons(true);
 }
 
+void Pause::backToWork() {
+    scene().m_intView = VIEW_START;
+    resumeBussiness();
+}
+
 // They would swallow the touches meant for a popup or the crackdown above them.
 void Pause::enableStallButtons(bool enabled) {
     scene().enableRemoveButtons(enabled);

@@ -17,6 +17,8 @@ struct Pause : Feature<Pause> {
     // A new pause replaces a running one, and one resume ends both.
     void pauseBussiness(int kind);
     void resumeBussiness();
+    // Ends an interruption that had a view of its own.
+    void backToWork();
 
 private:
     void enableStallButtons(bool enabled);

@@ -63,7 +63,7 @@ void Crackdown::endOpening() {
         return scene().crackOpen2();
     data.m_intBriefCrack = 1;
     data.setBriefData();
-    scene().showBrief(VIEW_BRIEF2);
+    scene().initBrief(VIEW_BRIEF2);
 }
 
 void Crackdown::crackSucc() {
@@ -85,8 +85,7 @@ void Crackdown::crackSucc() {
 
 void Crackdown::exitSuccCd() {
     scene().removeBoard();
-    scene().m_intView = VIEW_START;
-    scene().resumeBussiness();
+    scene().backToWork();
     scene().startMenuKey();
     scene().playMusic(bgm::Business);
     m_intCrackRun = false;

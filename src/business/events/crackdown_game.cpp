@@ -73,7 +73,7 @@ void CrackdownGame::drawCDTimer() {
 }
 
 void CrackdownGame::crackPlayInit() {
-    m_playing = true;
+    m_intCrackState = CrackState::Playing;
     m_sprCDBg->addSprite({.frame = "crackDGBar.png", .at = {1769, 364}});
     m_sprCDLamp = m_sprCDBg->addSprite({.frame = "crackDGLightR0.png", .at = {1716, 632}});
     m_sprCDMama = m_sprCDBg->addSprite({.frame = "crackDGMama1.png", .at = markerAt(m_intCDStartNum2)});
@@ -84,7 +84,8 @@ void CrackdownGame::crackPlayInit() {
 void CrackdownGame::cdPlayRandom() {
     playEffect(sfx::CrackdownOpen);
     m_intCDColor = randomInt(0, BoxColorCount - 1);
-    m_intCDDealt = m_boxOpen = true;
+    m_intCDDealt = true;
+    m_intCDBoxState = BoxState::Open;
     m_intCDOpenTick = 0;
     m_intCDResult = BoxResult::None;
     m_intCDPick.reset();
@@ -92,7 +93,7 @@ void CrackdownGame::cdPlayRandom() {
     const FrameNames opening = boxFrames(m_intCDColor, {0, 1, 2, 2});
     m_sprCDBox = m_sprCDBg->addSprite({.frame = opening.front()});
     m_sprCDBox->run(animate(opening, 0.1));
-    const CrackdownDeal deal = dealCrackdown(m_sprCDBox->size(), randomInt);
+    const CrackdownDeal deal = scene().tutorialPending() ? dealInRows() : positionCdPlay(m_sprCDBox->size(), randomInt);
     m_sprCDBox->setPosition(deal.box);
     for (int product = 0; product < ProductCount; ++product)
         m_sprCDProduct[product] =
@@ -101,16 +102,23 @@ void CrackdownGame::cdPlayRandom() {
 }
 
 void CrackdownGame::tickCrackdown() {
-    if (!m_playing)
+    if (!crackdownPlaying())
         return;
     if (m_intCDTimer == 0)
-        return m_intCDStartNum2 < planOf(scene()).goal ? scene().crackFail() : scene().crackSucc();
+        return crackCheck();
     --m_intCDTimer;
     drawCDTimer();
-    if (m_boxOpen && m_intCDOpenTick++ >= planOf(scene()).niceTicks) {
+    if (m_intCDBoxState == BoxState::Open && m_intCDOpenTick++ >= planOf(scene()).niceTicks) {
         m_intCDResult = BoxResult::Miss;
         closeBox();
     }
+}
+
+void CrackdownGame::crackCheck() {
+    if (m_intCDStartNum2 >= planOf(scene()).goal)
+        scene().crackSucc();
+    else
+        scene().crackFail();
 }
 
 void CrackdownGame::pickProduct(Point point) {
@@ -156,7 +164,7 @@ void CrackdownGame::dropProduct() {
 }
 
 void CrackdownGame::closeBox() {
-    m_boxOpen = false;
+    m_intCDBoxState = BoxState::Closing;
     m_intCDOpenTick = 0;
     m_sprCDBox->restart(sequence(animate(boxFrames(m_intCDColor, {3, 4, 5, 6}), 0.1), call([this] { scoreBox(); })));
 }
@@ -176,10 +184,8 @@ void CrackdownGame::scoreBox() {
     Sprite* const sign = m_sprCDBg->addSprite({.frame = frame, .at = m_sprCDBox->position() + Point{0, 190}}).get();
     sign->run(sequence(together(moveBy(0.3, {0, 20}), fadeOut(0.4)), call([this, sign] {
                            sign->removeFromParent();
-                           if (m_intCDStartNum2 >= planOf(scene()).goal)
-                               scene().crackSucc();
-                           else if (m_intCDStartNum2 < 1)
-                               scene().crackFail();
+                           if (m_intCDStartNum2 >= planOf(scene()).goal || m_intCDStartNum2 < 1)
+                               crackCheck();
                            else
                                cdPlayRandom();
                        })));
@@ -196,7 +202,7 @@ void CrackdownGame::cdMamaPositon() {
 }
 
 Sprite& CrackdownGame::clearBoard() {
-    m_playing = false;
+    m_intCrackState = CrackState::Idle;
     m_sprCDBg->removeAllChildren();
     return *m_sprCDBg;
 }

@@ -13,7 +13,7 @@ struct CrackdownGame : Feature<CrackdownGame> {
     std::array<SpritePtr, ProductCount> m_sprCDProduct;
 
     void crackOpen2();
-    bool crackdownPlaying() const { return m_playing; }
+    bool crackdownPlaying() const { return m_intCrackState == CrackState::Playing; }
     void tickCrackdown();
 
     void pickProduct(Point point);
@@ -25,21 +25,25 @@ struct CrackdownGame : Feature<CrackdownGame> {
     void removeBoard();
 
 private:
+    enum class CrackState { Idle, Playing };
+    enum class BoxState { Open, Closing };
+
     void buildTimer();
     void drawCDTimer();
     void crackPlayInit();
     void cdPlayRandom();
+    void crackCheck();
     void closeBox();
     void scoreBox();
     void cdMamaPositon();
-    bool takesTouches() const { return m_playing && m_intCDTimer > 0; }
+    bool takesTouches() const { return crackdownPlaying() && m_intCDTimer > 0; }
 
-    bool m_playing = false;
+    CrackState m_intCrackState = CrackState::Idle;
     int m_intCDStartNum2 = 0; // the mother's progress towards the goal
     int m_intCDTimer = 0;     // ticks left
     int m_intCDColor = 0;
     bool m_intCDDealt = false; // the products can be picked up
-    bool m_boxOpen = false;
+    BoxState m_intCDBoxState = BoxState::Closing;
     int m_intCDOpenTick = 0;
     std::optional<int> m_intCDPick;
     BoxResult m_intCDResult = BoxResult::None;

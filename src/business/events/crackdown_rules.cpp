@@ -31,20 +31,20 @@ std::optional<CrackdownDeal> scatter(Size boxSize, const std::function<int(int, 
     return deal;
 }
 
-CrackdownDeal inRows() {
-    CrackdownDeal deal{.box = {ProductMargin, 400}, .products = {}};
+} // namespace
+
+CrackdownDeal dealInRows() {
+    CrackdownDeal deal{.box = {ProductMargin, 530}, .products = {}};
     for (int product = 0; product < ProductCount; ++product)
-        deal.products[product] = {600 + 280 * productColor(product), 250 + 350 * (product % 2)};
+        deal.products[product] = {600 + 270 * productColor(product), 440 + 260 * (product % 2)};
     return deal;
 }
 
-} // namespace
-
-CrackdownDeal dealCrackdown(Size boxSize, const std::function<int(int, int)>& draw) {
+CrackdownDeal positionCdPlay(Size boxSize, const std::function<int(int, int)>& draw) {
     for (int attempt = 0; attempt < DealAttempts; ++attempt)
         if (const auto deal = scatter(boxSize, draw))
             return *deal;
-    return inRows();
+    return dealInRows();
 }
 
 BoxResult judgeDrop(int openTicks, int perfectTicks, int niceTicks) {

@@ -22,7 +22,9 @@ struct CrackdownDeal {
 };
 
 // `draw` gives a number in a closed range.
-CrackdownDeal dealCrackdown(Size boxSize, const std::function<int(int, int)>& draw);
+CrackdownDeal positionCdPlay(Size boxSize, const std::function<int(int, int)>& draw);
+// A fixed deal in the upper part of the board, clear of the tutorial's dialog.
+CrackdownDeal dealInRows();
 
 enum class BoxResult { None, Perfect, Nice, Miss };
 

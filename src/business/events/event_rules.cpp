@@ -17,20 +17,20 @@ EventCheck checkEvent(SpecialEvent event, EventHistory& history, int odds, int g
                       const std::function<int(int, int)>& draw) {
     constexpr int GoldShowOdds = 3;
     const EventTerms& terms = eventTerms(event);
-    if (history.appearances >= terms.dailyCap)
+    if (history.m_intAppearSpecial >= terms.dailyCap)
         return EventCheck::Quiet;
 
     // Trouble is rare, so a guard with a cut-in may stop an imagined one: once a day, that the player gets to see it.
     const auto showsOff = [&] {
-        return guardStar >= 2 && !history.guardSeen && draw(0, 3) < (guardStar == 2 ? terms.silverShowOdds : GoldShowOdds);
+        return guardStar >= 2 && !history.m_intCardCheck && draw(0, 3) < (guardStar == 2 ? terms.silverShowOdds : GoldShowOdds);
     };
     if (draw(0, 99) >= odds && !showsOff())
         return EventCheck::Quiet;
 
-    ++history.appearances;
+    ++history.m_intAppearSpecial;
     if (guardStar == 0)
         return EventCheck::Comes;
-    history.guardSeen = true;
+    history.m_intCardCheck = true;
     return EventCheck::Guarded;
 }
 

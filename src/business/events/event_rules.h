@@ -18,8 +18,8 @@ const EventTerms& eventTerms(SpecialEvent event);
 
 // What one kind of trouble has done today.
 struct EventHistory {
-    int appearances = 0; // Those that were stopped count too.
-    bool guardSeen = false;
+    int m_intAppearSpecial = 0;  // Those that were stopped count too.
+    bool m_intCardCheck = false; // Its guard has been seen at work.
 };
 
 enum class EventCheck { Quiet, Comes, Guarded };

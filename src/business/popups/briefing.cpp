@@ -43,24 +43,27 @@ bool Briefing::briefingDue() const {
     return daysPlayed == 0 || daysPlayed == 5;
 }
 
-void Briefing::showBrief(View view) {
-    const int number = view == VIEW_BRIEF1 ? 1 : 2;
+void Briefing::initBrief(View view) {
     scene().m_intView = view;
-    scene().loadSheets({fmt::format("res/New/mainSet/buffBrief{}{}.plist", number, isKorean() ? "" : "_f")});
-
     m_intBriefTouch = false;
     m_sprBrief = scene().addSprite({.frame = "MMDark2.png", .z = 30});
-    const SpritePtr page = m_sprBrief->addSprite({.frame = localFrame(fmt::format("bussBrief{}.png", number))});
+    changeBrief(view);
     m_sprBriefClose = m_sprBrief->addSprite({.frame = localFrame("bussSetCloseTou.png"), .at = {1689, 965}, .opacity = 0});
+}
+
+void Briefing::changeBrief(View view) {
+    const int number = view == VIEW_BRIEF1 ? 1 : 2;
+    scene().loadSheets({fmt::format("res/New/mainSet/buffBrief{}{}.plist", number, isKorean() ? "" : "_f")});
+    m_sprBriefPage = m_sprBrief->addSprite({.frame = localFrame(fmt::format("bussBrief{}.png", number))});
     for (const Caption& caption : view == VIEW_BRIEF1 ? std::span<const Caption>(BusinessPage) : CrackdownPage)
-        addCaption(*page, {.text = lala::getString(caption.key),
-                           .size = caption.size,
-                           .box = {caption.box.width, caption.box.height},
-                           .align = caption.align,
-                           .valign = caption.valign,
-                           .outline = {caption.outline},
-                           .lineSpacing = caption.lineSpacing,
-                           .at = {caption.box.x, caption.box.y}});
+        addCaption(*m_sprBriefPage, {.text = lala::getString(caption.key),
+                                     .size = caption.size,
+                                     .box = {caption.box.width, caption.box.height},
+                                     .align = caption.align,
+                                     .valign = caption.valign,
+                                     .outline = {caption.outline},
+                                     .lineSpacing = caption.lineSpacing,
+                                     .at = {caption.box.x, caption.box.y}});
 }
 
 void Briefing::touchBrief(Point point) {

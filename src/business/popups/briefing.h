@@ -9,14 +9,16 @@ namespace business {
 struct Briefing : Feature<Briefing> {
     bool briefingDue() const;
     // Enters VIEW_BRIEF1 or VIEW_BRIEF2 and shows its page.
-    void showBrief(View view);
+    void initBrief(View view);
     void touchBrief(Point point);
 
 private:
+    void changeBrief(View view);
     void closeBrief();
 
     bool m_intBriefTouch = false; // it is closing
     SpritePtr m_sprBrief;
+    SpritePtr m_sprBriefPage;
     SpritePtr m_sprBriefClose;
 };
 

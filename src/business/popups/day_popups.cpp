@@ -3,11 +3,6 @@
 
 namespace business {
 
-void DayPopups::backToWork() {
-    scene().m_intView = VIEW_START;
-    scene().resumeBussiness();
-}
-
 void DayPopups::initCustomer() {
     scene().m_intView = VIEW_REGULAR;
     scene().loadSheets(RegularsList::sheetPaths());
@@ -26,13 +21,13 @@ void DayPopups::endCustomer() {
     std::exchange(m_sprRegList, nullptr)->removeFromParent();
     for (const std::string& path : RegularsList::sheetPaths())
         sheets().unload(path);
-    backToWork();
+    scene().backToWork();
 }
 
 void DayPopups::initEnv() {
     scene().m_intView = VIEW_ENV;
     GspriteView& toolkit = *GspriteView::getInstance();
-    toolkit.initEnv(scene().m_DataCommon, scene().guard([this](int) { endEnv(); }));
+    toolkit.initEnv(scene().m_DataCommon, scene().guard([this](int) { callbackEnv(); }));
     scene().addChild(toolkit.m_sprEnv, 30);
 }
 
@@ -43,7 +38,11 @@ void DayPopups::touchEnv(Point point) {
 void DayPopups::endEnv() {
     scene().playMusic(bgm::Business);
     GspriteView::getInstance()->closeEnv();
-    backToWork();
+    scene().backToWork();
+}
+
+void DayPopups::callbackEnv() {
+    endEnv();
     if (scene().m_DataCommon->m_intLangChange == 1)
         scene().run(after(0.2, [this] { scene().m_DataCommon->reStartApp(); }));
 }
@@ -72,7 +71,7 @@ void DayPopups::buildExitQ() {
 void DayPopups::stay() {
     GspriteView::getInstance()->m_intPopupOpen = 0;
     m_sprExitQ->hide();
-    backToWork();
+    scene().backToWork();
 }
 
 // The money earned stays; word of mouth is as if the day had not begun.

@@ -19,10 +19,10 @@ struct DayPopups : Feature<DayPopups> {
 private:
     void endCustomer();
     void endEnv();
+    void callbackEnv();
     void buildExitQ();
     void stay();
     void leaveDay();
-    void backToWork();
 
     RegularsListPtr m_sprRegList;
     MessagePopupPtr m_sprExitQ;

@@ -8,6 +8,14 @@ std::string DayClose::offerText() const {
     return lala::getString(fmt::format("F_OVER_ADVERTISING{}", static_cast<int>(m_intAdOffer)));
 }
 
+// The Korean text is too wide for the button, and would break between "x" and its factor.
+std::string DayClose::offerCaption() const {
+    std::string text = offerText();
+    if (const auto space = text.find(' '); isKorean() && space != text.npos)
+        text[space] = '\n';
+    return text;
+}
+
 void DayClose::buildClosingButtons() {
     Sprite& panel = *scene().m_sprFadeBg;
     m_intAdOffer = static_cast<AdOffer>(randomInt(1, 4));
@@ -16,7 +24,7 @@ void DayClose::buildClosingButtons() {
                                    .at = {1284, 207},
                                    .anchor = TopLeft,
                                    .onPress = [this] { pressOffer(); }});
-    m_menuAdOffer->normalImage()->addLabel({.text = offerText(),
+    m_menuAdOffer->normalImage()->addLabel({.text = offerCaption(),
                                             .koreanFont = Font1,
                                             .size = byLanguage(29.f, 24),
                                             .box = {134, 131},
@@ -40,10 +48,15 @@ void DayClose::buildClosingButtons() {
 }
 
 void DayClose::pressOffer() {
-    if (m_intAdShow || m_closed || scene().m_DataCommon->getNetWorkState() != "1")
+    if (m_intAdShow || scene().m_intBtnLock || scene().m_DataCommon->getNetWorkState() != "1")
         return;
     m_intAdShow = true;
     playEffect(sfx::AnswerRight);
+    pauseSound();
+}
+
+// The press is heard out before the video stops all sound.
+void DayClose::pauseSound() {
     scene().stopMenuKey();
     scene().run(after(0.4, [this] { showVideo(); }));
 }
@@ -61,7 +74,7 @@ void DayClose::callbackReward(int result) {
     m_intAdShow = false;
     m_menuOverClose->show();
     m_menuOverClose->setEnabled(true);
-    if (m_intRewardOk || m_closed)
+    if (m_intRewardOk || scene().m_intBtnLock)
         return;
 
     switch (result) {
@@ -97,9 +110,9 @@ void DayClose::callbackCom() {
 }
 
 void DayClose::closeDay() {
-    if (m_intAdShow || m_sprOverPopup->visible() || m_closed)
+    if (m_intAdShow || m_sprOverPopup->visible() || scene().m_intBtnLock)
         return;
-    m_closed = true;
+    scene().m_intBtnLock = true;
     scene().bookComboBonus();
     scene().removeBonusPopups();
 

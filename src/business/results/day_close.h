@@ -15,6 +15,7 @@ struct DayClose : Feature<DayClose> {
 
 private:
     void pressOffer();
+    void pauseSound();
     void showVideo();
     void callbackReward(int result);
     void payOffer();
@@ -22,10 +23,10 @@ private:
     void callbackCom();
     void closeDay();
     std::string offerText() const;
+    std::string offerCaption() const;
 
     AdOffer m_intAdOffer = AdOffer::Buzz;
     bool m_intRewardOk = false; // the offer has been paid
-    bool m_closed = false;
     MenuPtr m_menuAdOffer;
     MessagePopupPtr m_sprOverPopup;
     LabelPtr m_lbOverPopup;

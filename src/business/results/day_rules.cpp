@@ -74,7 +74,7 @@ int profitRankPoints(std::int64_t profit) {
 
 } // namespace
 
-int comboBonusGold(int bestCombo, int grade) {
+int checkComboBonusGold(int bestCombo, int grade) {
     struct Step {
         int from, perSale, base;
     };
@@ -95,7 +95,7 @@ DayResult settleDay(const DayTally& tally, InfoMom& mom) {
     // All of these go by the difficulty before the day's own step in word of mouth.
     const int difficulty = mom.returnRaiting();
     const int rankBase = mom.returnRaiting2();
-    result.comboBonus = comboBonusGold(tally.bestCombo, difficulty);
+    result.m_intComboBonus = checkComboBonusGold(tally.bestCombo, difficulty);
     if (result.grade <= DayGrade::A && difficulty >= RATING_INT_A)
         achieveUnlessClaimed(mom, GoodDayAtA, CUSTOMER_NURSE);
     if (result.grade == DayGrade::S && difficulty == RATING_INT_S)
@@ -107,7 +107,7 @@ DayResult settleDay(const DayTally& tally, InfoMom& mom) {
         mom.plusPop(step);
     else
         mom.minusPop(-step);
-    result.popChange = step - (tally.crackdownLost ? LostCrackdownPop : 0);
+    result.m_intPopChange = step - (tally.crackdownLost ? LostCrackdownPop : 0);
 
     if (mom.m_int_level >= RankingLevel) {
         result.rankPoints = saturate(std::int64_t{rankBase} + terms.rankPoints + profitRankPoints(result.profit) + mom.m_intPop);
@@ -163,10 +163,10 @@ void reportMilestones(DataCommon& data) {
 }
 
 std::int64_t grantOffer(AdOffer offer, std::int64_t profit, InfoMom& mom) {
-    constexpr int Consolation = 1000;
+    constexpr int BuzzReward = 3, CourageReward = 2, Consolation = 1000;
     switch (offer) {
-    case AdOffer::Buzz: mom.plusPop(3); break;
-    case AdOffer::Courage: mom.bravePlus(2); break;
+    case AdOffer::Buzz: mom.plusPop(BuzzReward); break;
+    case AdOffer::Courage: mom.bravePlus(CourageReward); break;
     case AdOffer::SmallProfit:
     case AdOffer::LargeProfit:
         profit = profit < 1 ? Consolation : profit * (offer == AdOffer::SmallProfit ? 12 : 13) / 10;

@@ -28,14 +28,14 @@ struct DayResult {
     int dayBonus = 0;
     std::int64_t profit = 0; // With the day bonus, without the combo bonus.
     int bestCombo = 0;
-    int comboBonus = 0; // Not yet paid.
-    int popChange = 0;
+    int m_intComboBonus = 0; // Not yet paid.
+    int m_intPopChange = 0;
     int rankPoints = 0; // 0 below the ranking's level.
 };
 
 // Books the day into the mother's record: bonus, records, challenges, word of mouth and rank points.
 DayResult settleDay(const DayTally& tally, InfoMom& mom);
-int comboBonusGold(int bestCombo, int grade);
+int checkComboBonusGold(int bestCombo, int grade);
 
 // Moves the calendar, the day-counting challenges and the hub's counters on to the next day.
 void advanceCalendar(InfoMom& mom);

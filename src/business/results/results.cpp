@@ -68,7 +68,7 @@ void Results::showBonusSummary() {
             ->addDigits({.text = withSign(figure), .strip = BonusDigits, .at = {x, 369}, .anchor = Centre, .opacity = 0})
             ->run(revealFigure(1));
     };
-    addColumn(317, "F_OVER_MOUTH", m_dayResult.popChange);
+    addColumn(317, "F_OVER_MOUTH", m_dayResult.m_intPopChange);
     addColumn(960, "F_OVER_PROFIT", m_dayResult.profit);
     addColumn(1589, "OVER_RANK_POINTS", m_dayResult.rankPoints);
     m_sprOverBonus->run(sequence(appear, after(2.5, [this] { showComboBonus(); })));
@@ -88,8 +88,11 @@ void Results::showComboBonus() {
     popup.addDigits({.text = std::to_string(m_dayResult.bestCombo), .strip = ComboDigits, .at = {960, 552}, .anchor = Centre})
         ->run(sequence(delay(0.4), scaleTo(0.2, 1.2), scaleTo(0.2, 1)));
     popup
-        .addDigits(
-            {.text = withSign(m_dayResult.comboBonus), .strip = BonusDigits, .at = {969, 295}, .anchor = Centre, .opacity = 0})
+        .addDigits({.text = withSign(m_dayResult.m_intComboBonus),
+                    .strip = BonusDigits,
+                    .at = {969, 295},
+                    .anchor = Centre,
+                    .opacity = 0})
         ->run(revealFigure(0.5));
     popup.run(after(3.1, [this] {
         removeBonusPopups();
@@ -106,8 +109,8 @@ void Results::removeBonusPopups() {
 void Results::bookComboBonus() {
     if (std::exchange(m_comboBooked, true))
         return;
-    mom().moneyAdd(m_dayResult.comboBonus);
-    m_intProfit += m_dayResult.comboBonus;
+    mom().moneyAdd(m_dayResult.m_intComboBonus);
+    m_intProfit += m_dayResult.m_intComboBonus;
     drawProfit();
 }
 

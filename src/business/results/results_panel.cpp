@@ -106,7 +106,7 @@ void Results::buildRegularRows() {
                                     .at = {902, 365 - 76 * slot},
                                     .anchor = BottomRight});
         else
-            addText(*m_sprFadeBg, RegularNameKeys[kind - 1], FontBatang, 22, 22, {707, RowY[slot], 209, 76}, Black);
+            addText(*m_sprFadeBg, RegularNameKeys[kind - 1], FontBatang, 22, 22, {715, RowY[slot], 193, 76}, Black);
         addText(*m_sprFadeBg, fmt::format("F_OVER_CHAR{}", kind), FontBatang, 25, 22, {915, RowY[slot], 266, 76}, Black);
     }
 }

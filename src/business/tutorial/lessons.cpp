@@ -7,7 +7,8 @@ namespace {
 using enum TutorialGuide::Pointing;
 
 constexpr Point AtCookButton{1776, 510};
-constexpr Point AtCookAllButton{1472, 143};
+constexpr Point AtCookAllButton{1452, 133};
+constexpr Point AtCustomer{1110, 270};
 
 // Two of the four stations are full, and a third is not empty.
 bool cookedEnough(const FoodStock& stock) {
@@ -22,34 +23,32 @@ bool cookedEnough(const FoodStock& stock) {
 void Tutorial::teachCooking() {
     TutorialGuide& guide = *m_guide;
     ViewBusinessGame& day = scene();
-    const SpritePtr choice =
-        day.addSprite({.frame = "tutoSelCookAll.png", .at = {1392, 53}, .anchor = Centre, .z = 14, .visible = false});
 
     onTouch([&](Point point) { return guide.pressNext(point); },
             [&] {
                 day.playEffect(sfx::Confirm);
-                guide.say(Side::Left, 2);
+                guide.changeTutoF(Side::Left, 2);
                 guide.highlight(localFrame("tutoSelCook.png"), {1814, 513});
                 guide.pointAt(AtCookButton, Up);
             });
     onTouch([&](Point point) { return guide.m_sprTutoSel->hit(point); },
             [&] {
                 day.playEffect(sfx::Select);
-                guide.say(Side::Left, 3);
+                guide.changeTutoF(Side::Left, 3);
                 guide.m_sprTutoTouch->hide();
                 day.showCookChoices(true);
             });
-    onNext([&, choice] {
-        guide.say(Side::Left, 4);
-        choice->show();
+    onNext([&] {
+        guide.changeTutoF(Side::Left, 4);
+        guide.m_sprTutoSel2->show();
     });
-    onNext([&, choice] {
-        guide.say(Side::Left, 5);
-        choice->setPosition({1500, 53});
+    onNext([&] {
+        guide.changeTutoF(Side::Left, 5);
+        guide.m_sprTutoSel2->setPosition({1500, 53});
     });
-    onNext([&, choice] {
-        guide.say(Side::Left, 6);
-        choice->hide();
+    onNext([&] {
+        guide.changeTutoF(Side::Left, 6);
+        guide.m_sprTutoSel2->hide();
     });
     pages(Side::Left, 7, 7);
     onTouch([](Point) { return true; },
@@ -63,7 +62,7 @@ void Tutorial::teachCooking() {
     once([&] { return cookedEnough(day.m_intFood); },
          [&] {
              guide.m_sprTutoTouch->hide();
-             guide.say(Side::Left, 8);
+             guide.changeTutoF(Side::Left, 8);
              day.diner(CUSTOMER_LANDLADY).goInitChar();
              day.diner(CUSTOMER_LANDLADY).walkIn();
          });
@@ -108,7 +107,7 @@ void Tutorial::teachServing() {
              customer.showTutorialOrder();
              guide.highlight("tutoSelOrder.png", {179, 408});
              guide.moveTo(Side::Right);
-             guide.say(Side::Right, 1);
+             guide.changeTutoF(Side::Right, 1);
              day.m_menuOption->hide();
          });
     pages(Side::Right, 2, 3);
@@ -123,7 +122,7 @@ void Tutorial::teachServing() {
                 day.openBox(BOX_TAKE_OUT);
                 guide.pointAt({1087, 515}, Down);
             });
-    for (const auto& [food, nextHint] : {std::pair{FOOD_TTEOKBOKKI, Point{1311, 367}}, {FOOD_GIMMARI, {1054, 377}}})
+    for (const auto& [food, nextHint] : {std::pair{FOOD_TTEOKBOKKI, Point{1311, 367}}, {FOOD_GIMMARI, AtCustomer}})
         onTouch([&, food = food](Point point) { return guide.m_sprTutoTouch->hit(point) || day.trayFoodAt(point) == food; },
                 [&, food = food, nextHint = nextHint] {
                     day.playEffect(sfx::Confirm);
@@ -134,7 +133,7 @@ void Tutorial::teachServing() {
             [&] {
                 day.playEffect(sfx::Confirm);
                 guide.m_sprTutoTouch->hide();
-                guide.say(Side::Right, 4);
+                guide.changeTutoF(Side::Right, 4);
                 customer.m_sprChar->hide();
                 customer.m_orderWindow.close();
                 day.mamaAction(ACTION_NOR);
@@ -142,11 +141,11 @@ void Tutorial::teachServing() {
             });
     onNext([&] {
         guide.moveTo(Side::Left);
-        guide.say(Side::Left, 9);
+        guide.changeTutoF(Side::Left, 9);
         guide.highlight("tutoSelOrder2.png", {1745, 845});
     });
     onNext([&] {
-        guide.say(Side::Left, 10);
+        guide.changeTutoF(Side::Left, 10);
         guide.highlight("tutoSelMinus.png", {1300, 429});
     });
     pages(Side::Left, 11, 11);
@@ -155,11 +154,11 @@ void Tutorial::teachServing() {
 void Tutorial::teachStamina() {
     TutorialGuide& guide = *m_guide;
     onNext([&] {
-        guide.say(Side::Left, 12);
+        guide.changeTutoF(Side::Left, 12);
         guide.highlight(localFrame("tutoSelRest.png"), {1814, 385});
     });
     onNext([&] {
-        guide.say(Side::Left, 13);
+        guide.changeTutoF(Side::Left, 13);
         guide.highlight("tutoSelHp1.png", {1684, 214});
     });
     pages(Side::Left, 14, 14);
@@ -172,12 +171,12 @@ void Tutorial::teachFishCake() {
 
     onNext([&] {
         guide.moveTo(Side::Right);
-        guide.say(Side::Right, 5);
+        guide.changeTutoF(Side::Right, 5);
         guide.m_sprTutoSel->hide();
     });
     pages(Side::Right, 6, 6);
     onNext([&] {
-        guide.say(Side::Right, 7);
+        guide.changeTutoF(Side::Right, 7);
         guide.highlight("tutoSelCal.png", {925, 712});
         teacher.goInitChar();
         teacher.walkIn();
@@ -194,7 +193,7 @@ void Tutorial::teachFishCake() {
             return key == KEY_ENTER;
         },
         [&] {
-            guide.say(Side::Right, 8);
+            guide.changeTutoF(Side::Right, 8);
             guide.m_sprTutoSel->hide();
         });
 }
@@ -207,11 +206,11 @@ void Tutorial::teachTroubles() {
         guide.m_sprTutoSpecial->show();
         guide.m_menuTutoSkip->hide();
         guide.moveTo(Side::Centre);
-        guide.say(Side::Centre, 1);
+        guide.changeTutoF(Side::Centre, 1);
     });
     onNext([&] {
         guide.m_sprTutoSpecial->hide();
-        guide.say(Side::Centre, 2);
+        guide.changeTutoF(Side::Centre, 2);
     });
 
     onNext([&] {
@@ -223,7 +222,7 @@ void Tutorial::teachTroubles() {
          [&] {
              day.beginStruggle();
              guide.m_sprTutoTouch->hide();
-             guide.say(Side::Centre, 3);
+             guide.changeTutoF(Side::Centre, 3);
          });
     m_script.back().touched = [&](Point point) {
         if (day.grabKnife(point))
@@ -244,7 +243,7 @@ void Tutorial::teachTroubles() {
                 day.playEffect(sfx::Confirm);
                 day.removeRunner();
                 guide.m_sprTutoTouch->hide();
-                guide.say(Side::Centre, 5);
+                guide.changeTutoF(Side::Centre, 5);
             });
     pages(Side::Centre, 6, 6);
 
@@ -253,12 +252,12 @@ void Tutorial::teachTroubles() {
         guide.hideDialog();
         day.crackOpen();
     });
-    once([&] { return day.crackdownPlaying(); }, [&] { guide.say(Side::Centre, 7); });
+    once([&] { return day.crackdownPlaying(); }, [&] { guide.changeTutoF(Side::Centre, 7); });
     pages(Side::Centre, 8, 9);
     onNext([&] {
         day.removeBoard();
         guide.m_sprTutoSpecial->show();
-        guide.say(Side::Centre, 11);
+        guide.changeTutoF(Side::Centre, 11);
     });
     pages(Side::Centre, 12, 15);
 }

@@ -14,7 +14,7 @@ void Tutorial::initTuto() {
         playEffect(sfx::Close);
         endTuto();
     });
-    m_guide->say(Side::Left, 1);
+    m_guide->changeTutoF(Side::Left, 1);
     playEffect(sfx::Meow);
 
     teachCooking();
@@ -59,7 +59,7 @@ void Tutorial::once(std::function<bool()> happened, Deed deed) {
 
 void Tutorial::pages(Side side, int first, int last) {
     for (int page = first; page <= last; ++page)
-        onNext([this, side, page] { m_guide->say(side, page); });
+        onNext([this, side, page] { m_guide->changeTutoF(side, page); });
 }
 
 void Tutorial::endTuto() {

@@ -33,6 +33,8 @@ const Layout& layoutOf(Side side) {
 
 TutorialGuide::TutorialGuide(Node& scene, std::function<void()> onSkip) {
     m_sprTutoSel = scene.addSprite({.anchor = Centre, .z = 14, .visible = false});
+    m_sprTutoSel2 =
+        scene.addSprite({.frame = "tutoSelCookAll.png", .at = {1392, 53}, .anchor = Centre, .z = 14, .visible = false});
     m_sprTutoSpecial = scene.addSprite({.frame = "tutoSelSpecial.png", .z = Z, .visible = false});
     m_sprTutoDialog = scene.addSprite({.frame = localFrame("tutoDialogLeft.png"), .z = Z, .scale = FoldedScale});
     m_lbTuto = addCaption(*m_sprTutoDialog, {.size = 35, .box = {590, 236}, .color = Black, .lineSpacing = 7, .at = {370, 70}});
@@ -64,7 +66,7 @@ void TutorialGuide::moveTo(Side side) {
     }
 }
 
-void TutorialGuide::say(Side pages, int page) {
+void TutorialGuide::changeTutoF(Side pages, int page) {
     m_sprTutoDialog->show();
     if (m_lbTuto) {
         m_lbTuto->setText(lala::getString(fmt::format(fmt::runtime(layoutOf(pages).pageKey), page)));

@@ -17,7 +17,7 @@ public:
     // Pops the dialog up at another place, except at the left, where it is simply back.
     void moveTo(Side side);
     // Shows the dialog, wherever it stands, with a page.
-    void say(Side pages, int page);
+    void changeTutoF(Side pages, int page);
     void hideDialog();
     // Whether the touch is on the arrow, which then flashes.
     bool pressNext(Point point);
@@ -27,6 +27,7 @@ public:
 
     SpritePtr m_sprTutoTouch;
     SpritePtr m_sprTutoSel;
+    SpritePtr m_sprTutoSel2;    // Around one of the two ways to cook.
     SpritePtr m_sprTutoSpecial; // The three troubles, over the whole screen.
     MenuPtr m_menuTutoSkip;
 
