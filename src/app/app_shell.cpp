@@ -3,6 +3,7 @@
 #include "core/data_common.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/text.h"
 #include "ui/gsprite_view.h"
 #include "ui/intro_class.h"
@@ -44,6 +45,7 @@ void AppShell::enterForeground() {
 
 void AppShell::selectView(int number) {
     if (ScenePtr scene = sceneFactory ? sceneFactory(number) : nullptr) {
+        logInfo("Scene {}", number);
         DataCommon::getInstance()->m_intCurrentView = number;
         director().switchTo(std::move(scene));
     }

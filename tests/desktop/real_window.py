@@ -1,0 +1,130 @@
+"""Plays the real program in a real window with the mouse, under a display. The argument is the build's bin folder.
+
+The game runs in real time here and tells only its scenes, in its log, so each step clicks until its scene comes.
+"""
+
+import itertools
+import os
+import re
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import closing
+from pathlib import Path
+
+import numpy as np
+
+TITLE_MENU, HUB, BUSINESS_DAY, ITEM_SHOP = 2, 5, 6, 11
+PATIENCE = 120
+
+# In design points.
+TOUCH_TO_START, GUEST, GUEST_OK = (960, 180), (960, 299), (1082, 378)
+SKIP_OR_START, SKIP_LESSON = (1810, 47), (660, 83)
+CLOSE_BOARD, SHOP_BUTTON = (1656, 930), (474, 100)
+TOOLS_TAB, POTIONS, BUY, YES, FINE, CLOSE_SHOP = (940, 830), (800, 680), (1610, 145), (1080, 420), (960, 420), (1780, 960)
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True, text=True, timeout=PATIENCE).stdout
+
+
+class Game:
+    def __init__(self, bin_dir, folder):
+        self.folder, self.log = folder, folder / "log"
+        environment = os.environ | {"LC_ALL": "C", "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(folder / "heard.raw")}
+        with self.log.open("w") as log:
+            self.process = subprocess.Popen([bin_dir / "tabbernook", "--data-dir", folder / "data"], env=environment, stderr=log)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, failure, *_):
+        self.process.kill()
+        self.process.wait()
+        if failure:
+            print(self.log.read_text())
+
+    def scene(self):
+        return int(([0] + re.findall(r"Scene (\d+)", self.log.read_text()))[-1])
+
+    def click(self, point):
+        window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Tabbernook$").split()[0]
+        width, height = map(int, re.search(r"(\d+)x(\d+)", xdotool("getwindowgeometry", window)).groups())
+        xdotool("mousemove", "--window", window, point[0] * width // 1920, (1080 - point[1]) * height // 1080, "click", 1)
+        time.sleep(0.7)
+
+    def reach(self, scene, *clicks):
+        deadline = time.monotonic() + PATIENCE
+        for point in itertools.cycle(clicks or [None]):
+            if self.scene() == scene:
+                return
+            assert self.process.poll() is None, f"the game ended before scene {scene}"
+            assert time.monotonic() < deadline, f"scene {scene} never came"
+            self.click(point) if point else time.sleep(0.1)
+
+    def expect_clean_end(self):
+        assert self.process.wait(PATIENCE) == 0
+        assert "Missing" not in self.log.read_text()
+
+
+def saved(folder, **changes):
+    with closing(sqlite3.connect(folder / "data/save.db")) as store, store:
+        store.executemany("INSERT OR REPLACE INTO entries VALUES (?, ?)", changes.items())
+        return dict(store.execute("SELECT key, value FROM entries"))
+
+
+def likeness(heard, mp3):
+    """How well the first half second of a sound matches the best place in the mixed output, from 0 to 1."""
+    decoded = subprocess.run(["lame", "--quiet", "--decode", mp3, "-"], check=True, capture_output=True).stdout
+    channels = int.from_bytes(decoded[22:24], "little")
+    wanted = np.frombuffer(decoded[44:], "<i2").reshape(-1, channels).mean(axis=1)[:22050]
+    size = 1 << (len(heard) + len(wanted)).bit_length()
+    products = np.fft.irfft(np.fft.rfft(heard, size) * np.fft.rfft(wanted, size).conj())[: len(heard) - len(wanted)]
+    energy = np.cumsum(heard**2)
+    return (products / np.sqrt((energy[len(wanted) :] - energy[: -len(wanted)] + 1e4) * (wanted**2).sum())).max()
+
+
+def first_run(bin_dir, folder):
+    with Game(bin_dir, folder) as game:
+        game.reach(TITLE_MENU)
+        game.reach(HUB, TOUCH_TO_START, GUEST, GUEST_OK)
+        game.reach(BUSINESS_DAY, SKIP_OR_START)
+        day_begins = (folder / "heard.raw").stat().st_size // 4
+        time.sleep(5)
+        game.reach(HUB, SKIP_LESSON)
+        time.sleep(1)
+        game.process.terminate()  # As closing the window does.
+        game.expect_clean_end()
+    assert saved(folder)["TUTO"] == 1 and saved(folder)["GDATA_MONEY"] == 10_000
+
+    heard = np.fromfile(folder / "heard.raw", "<i2").reshape(-1, 2).mean(axis=1)[day_begins:]
+    sounds = bin_dir.parent / "res/sound/bus"
+    music, effect, neither = (likeness(heard, sounds / f"{stem}.mp3") for stem in ("busSmallBgm4", "busReadyEff6", "busCrackBg1"))
+    print(f"The day's output is like its music {music:.2f}, like its opening effect {effect:.2f}, like another tune {neither:.2f}")
+    assert effect > 0.6 and music > 1.5 * neither
+
+
+def second_run(bin_dir, folder):
+    saved(folder, GDATA_MONEY=50_000.0, BRIEF_WEEK=20)
+    with Game(bin_dir, folder) as game:
+        game.reach(HUB, TOUCH_TO_START)
+        game.click(SKIP_OR_START)
+        game.reach(ITEM_SHOP, CLOSE_BOARD, SHOP_BUTTON, SHOP_BUTTON)
+        for point in (TOOLS_TAB, TOOLS_TAB, POTIONS, BUY, YES, FINE):
+            game.click(point)
+        game.reach(HUB, CLOSE_SHOP)
+        game.click(CLOSE_BOARD)
+        game.click(CLOSE_BOARD)
+        xdotool("key", "Escape")
+        time.sleep(1)
+        game.click(YES)
+        game.expect_clean_end()
+    assert saved(folder)["GDATA_MONEY"] == 20_000 and saved(folder)["GDATA_ITEMSTAMINA"] == 35
+
+
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as scratch:
+        for run in (first_run, second_run):
+            run(Path(sys.argv[1]), Path(scratch))
