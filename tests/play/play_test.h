@@ -13,9 +13,7 @@
 
 // A journey whose set-up takes more than playtest's commands.
 class PlayTest : public testing::Test {
-protected:
-    explicit PlayTest(const playtest::Options& options = {}) : m_driver(options) {}
-
+public:
     // The game's own client uploads the save, so the server holds what a real member's would. The name is also the user id.
     static void addMember(const std::string& shopName, const std::vector<Store::Entry>& save) {
         playtest::storeGuest(save);
@@ -30,6 +28,9 @@ protected:
         http().waitIdle();
         DataCommon::destroyInstance();
     }
+
+protected:
+    explicit PlayTest(const playtest::Options& options = {}) : m_driver(options) {}
 
     void play(const std::string& script) {
         std::istringstream lines(script);

@@ -1,11 +1,15 @@
 #include "playtest/screen.h"
 
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/missing.h"
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace playtest {
 namespace {
@@ -42,6 +46,21 @@ bool holdsWhole(const std::string& label, const std::string& text) {
     return false;
 }
 
+// The key of the longest text that the label holds; labels are often glued together from several.
+std::string keyOf(const std::string& label) {
+    rapidjson::Document table;
+    if (!table.Parse(files::read("res/lang/" + displayLanguage() + ".lang").value_or("").c_str()).IsObject())
+        return "?";
+    std::string key = "?";
+    std::size_t longest = 0;
+    for (const auto& [name, text] : table.GetObject())
+        if (text.IsString() && text.GetStringLength() > longest && label.find(text.GetString()) != std::string::npos) {
+            key = name.GetString();
+            longest = text.GetStringLength();
+        }
+    return key;
+}
+
 } // namespace
 
 Screen lookAtScreen() {
@@ -70,15 +89,20 @@ std::optional<Rect> findSprite(const std::string& frame) {
 
 void proofreadScreen() {
     constexpr float HardToRead = 17;
+    static std::set<std::tuple<std::string, float, float, float>> alreadyRead;
     for (const Shown& shown : lookAtScreen().labels) {
         const auto* label = dynamic_cast<const Label*>(shown.node);
         if (!label)
             continue;
-        const TextFit fit = fitText(label->text(), label->style());
+        const TextStyle& style = label->style();
+        if (!alreadyRead.emplace(label->text(), style.size, style.box.width, style.box.height).second)
+            continue;
+        const TextFit fit = fitText(label->text(), style);
         if (fit.unknownGlyphs > 0)
             reportMissing(Missing::Glyph, label->text());
-        if (fit.fontSize < HardToRead && fit.fontSize < label->style().size * 0.8F)
-            logWarning("Shrunk to {:.0f} points in {} x {}: {:?}", fit.fontSize, fit.size.width, fit.size.height, label->text());
+        if (fit.fontSize < style.size * (fit.fontSize < HardToRead ? 0.8F : 0.6F))
+            logWarning("Shrunk from {} to {:.0f} points in {} x {}: {} {} {:?}", style.size, fit.fontSize, fit.size.width,
+                       fit.size.height, displayLanguage(), keyOf(label->text()), label->text());
     }
 }
 
