@@ -61,18 +61,20 @@ void Board::createBonuses() {
     for (int category = 0; category < PRICE_CATEGORY_COUNT; ++category) {
         const BonusColumn& column = BonusColumns[category];
         m_bonuses[category] = {
-            .label = m_sprPlayBg->addLabel({.text = "0",
-                                            .koreanFont = Font3,
-                                            .size = 46,
-                                            .box = {134, 90},
-                                            .align = Align::Left,
-                                            .color = {255, 255, 234},
-                                            .outline = {2},
-                                            .at = {column.labelX, 0},
-                                            .z = z}),
-            .gain = m_sprPlayBg->addSprite({.frame = gainFrame(category, 1), .at = {column.gainX, 0}, .z = z, .opacity = 0}),
-            .loss = m_sprPlayBg->addSprite({.frame = "catPlayBombBoard1.png", .at = {column.lossX, 0}, .z = z, .opacity = 0}),
-            .gainAction = appear(animate(numbered(fmt::format("catPlayMoneyUp{}_{{}}.png", category + 1), 1, 6), 0.1)),
+            .m_lbPlayPrice = m_sprPlayBg->addLabel({.text = "0",
+                                                    .koreanFont = Font3,
+                                                    .size = 46,
+                                                    .box = {134, 90},
+                                                    .align = Align::Left,
+                                                    .color = {255, 255, 234},
+                                                    .outline = {2},
+                                                    .at = {column.labelX, 0},
+                                                    .z = z}),
+            .m_sprMoneyUp =
+                m_sprPlayBg->addSprite({.frame = gainFrame(category, 1), .at = {column.gainX, 0}, .z = z, .opacity = 0}),
+            .m_sprBombBoard =
+                m_sprPlayBg->addSprite({.frame = "catPlayBombBoard1.png", .at = {column.lossX, 0}, .z = z, .opacity = 0}),
+            .m_actMoneyUp = appear(animate(numbered(fmt::format("catPlayMoneyUp{}_{{}}.png", category + 1), 1, 6), 0.1)),
         };
     }
     // The blast is quick; its smoke clears at half the speed.
@@ -111,20 +113,20 @@ void Board::flashLostHeart() {
 
 void Board::showGain(int category) {
     Bonus& bonus = m_bonuses[category];
-    bonus.gain->setFrame(gainFrame(category, 1));
-    bonus.gain->restart(bonus.gainAction);
+    bonus.m_sprMoneyUp->setFrame(gainFrame(category, 1));
+    bonus.m_sprMoneyUp->restart(bonus.m_actMoneyUp);
     writeBonus(category);
 }
 
 void Board::showLoss(int category) {
     Bonus& bonus = m_bonuses[category];
-    bonus.loss->setFrame("catPlayBombBoard1.png");
-    bonus.loss->restart(m_actBombBoard);
+    bonus.m_sprBombBoard->setFrame("catPlayBombBoard1.png");
+    bonus.m_sprBombBoard->restart(m_actBombBoard);
     writeBonus(category);
 }
 
 void Board::writeBonus(int category) {
-    m_bonuses[category].label->setText(fmt::to_string(scene().m_infoMom->m_intCatPricePlus[category]));
+    m_bonuses[category].m_lbPlayPrice->setText(fmt::to_string(scene().m_infoMom->m_intCatPricePlus[category]));
 }
 
 } // namespace catgame

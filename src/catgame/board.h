@@ -23,9 +23,9 @@ struct Board : Feature<Board> {
 
 private:
     struct Bonus {
-        LabelPtr label;
-        SpritePtr gain, loss;
-        Action gainAction;
+        LabelPtr m_lbPlayPrice;
+        SpritePtr m_sprMoneyUp, m_sprBombBoard; // Play over the figure as it rises and falls.
+        Action m_actMoneyUp;
     };
 
     void createHearts();

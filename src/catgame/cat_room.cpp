@@ -34,11 +34,11 @@ void playAt(Sprite& effect, const char* firstFrame, const Action& action, Point 
 } // namespace
 
 RoomActions::RoomActions()
-    : panShow(sequence(delay(0.2), fadeIn(0.3))), panHide(sequence(delay(0.1), fadeOut(0.1))),
-      catchText(appear(animate(numbered("catPlayCatchText{}.png", 1, 3), 0.1))),
-      catchCat(appear(animate(numbered("catPlayCatchNor{}.png", 1, 4), 0.1))),
-      bombText(appear(animate(numbered("catPlayBombText{}.png", 1, 3), 0.1))),
-      catchBomb(appear(animate(numbered("catPlayCatchBomb{}.png", 1, 9), 0.07))) {
+    : m_actPanShow(sequence(delay(0.2), fadeIn(0.3))), m_actPanHide(sequence(delay(0.1), fadeOut(0.1))),
+      m_actCatchText(appear(animate(numbered("catPlayCatchText{}.png", 1, 3), 0.1))),
+      m_actCatchCat(appear(animate(numbered("catPlayCatchNor{}.png", 1, 4), 0.1))),
+      m_actBombText(appear(animate(numbered("catPlayBombText{}.png", 1, 3), 0.1))),
+      m_actCatchBomb(appear(animate(numbered("catPlayCatchBomb{}.png", 1, 9), 0.07))) {
     for (std::size_t set = 0; set < CatSets.size(); ++set)
         for (int item = 0; item < ItemCount; ++item)
             for (int variety = 0; variety < PRICE_CATEGORY_COUNT; ++variety)
@@ -70,12 +70,12 @@ void StuCatRoom::setUp(const StageLook& look, int index, const Room& room) {
 
 void StuCatRoom::rise() {
     m_sprCat->restart(m_actions.movesOf(m_venue->catSet, m_intRoomKind).rise);
-    runOnPan(m_actions.panShow);
+    runOnPan(m_actions.m_actPanShow);
 }
 
 void StuCatRoom::sink() {
     m_sprCat->restart(m_actions.movesOf(m_venue->catSet, m_intRoomKind).sink);
-    runOnPan(m_actions.panHide);
+    runOnPan(m_actions.m_actPanHide);
 }
 
 void StuCatRoom::runOnPan(const Action& action) {
@@ -94,11 +94,11 @@ void StuCatRoom::showStruck() {
     }
     const Point at = m_sprCat->position();
     if (m_intRoomKind.item == Item::Food) {
-        playAt(*m_sprCatchText, "catPlayCatchText1.png", m_actions.catchText, at + m_venue->catchText);
-        playAt(*m_sprCatchCat, "catPlayCatchNor1.png", m_actions.catchCat, at + m_venue->catchCat);
+        playAt(*m_sprCatchText, "catPlayCatchText1.png", m_actions.m_actCatchText, at + m_venue->catchText);
+        playAt(*m_sprCatchCat, "catPlayCatchNor1.png", m_actions.m_actCatchCat, at + m_venue->catchCat);
     } else {
-        playAt(*m_sprBombText, "catPlayBombText1.png", m_actions.bombText, at + m_venue->hitText);
-        playAt(*m_sprCatchBomb, "catPlayCatchBomb1.png", m_actions.catchBomb, at + m_venue->hitCat);
+        playAt(*m_sprBombText, "catPlayBombText1.png", m_actions.m_actBombText, at + m_venue->hitText);
+        playAt(*m_sprCatchBomb, "catPlayCatchBomb1.png", m_actions.m_actCatchBomb, at + m_venue->hitCat);
     }
 }
 

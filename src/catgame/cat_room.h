@@ -15,7 +15,7 @@ struct RoomActions {
     const CatMoves& movesOf(int catSet, RoomKind kind) const { return cats[catSet][static_cast<int>(kind.item)][kind.variety]; }
 
     std::array<std::array<ByCategory<CatMoves>, ItemCount>, CatSets.size()> cats;
-    Action panShow, panHide, catchText, catchCat, bombText, catchBomb;
+    Action m_actPanShow, m_actPanHide, m_actCatchText, m_actCatchCat, m_actBombText, m_actCatchBomb;
 };
 
 // One room on the board: its cat, the pan with the price, and the effects of a touch.

@@ -35,9 +35,9 @@ void Tickets::createTickets() {
                                  .at = {965, 118},
                                  .visible = false});
     m_sprTicketSel = lobby.addSprite({.frame = "catMainDesa.png", .at = {28, 22}, .visible = false});
-    for (std::size_t i = 0; i < m_cards.size(); ++i) {
-        m_cards[i] = m_sprTicketSel->addSprite({.frame = cardFrame(i, false), .at = Fares[i].cardAt});
-        addCaption(*m_cards[i],
+    for (std::size_t i = 0; i < m_sprTicket.size(); ++i) {
+        m_sprTicket[i] = m_sprTicketSel->addSprite({.frame = cardFrame(i, false), .at = Fares[i].cardAt});
+        addCaption(*m_sprTicket[i],
                    {.text = lala::getString(Fares[i].captionKey), .size = 34, .box = {442, 92}, .outline = {2}, .at = {20, 10}});
     }
     m_sprTicketStart = m_sprTicketSel->addSprite({.frame = lobbyFrame("GameStart", 1), .at = {930, -16}});
@@ -58,13 +58,13 @@ void Tickets::showChooser(bool shown) {
 
 void Tickets::choose(int fare) {
     m_intSelTicketKind = fare;
-    for (int i = 0; i < std::ssize(m_cards); ++i)
-        m_cards[i]->setFrame(cardFrame(i, i == fare));
+    for (int i = 0; i < std::ssize(m_sprTicket); ++i)
+        m_sprTicket[i]->setFrame(cardFrame(i, i == fare));
 }
 
 void Tickets::touchChooser(Point point) {
-    for (int i = 0; i < std::ssize(m_cards); ++i) {
-        if (m_cards[i]->hit(point)) {
+    for (int i = 0; i < std::ssize(m_sprTicket); ++i) {
+        if (m_sprTicket[i]->hit(point)) {
             scene().playEffect(sfx::CatButtonGood);
             return choose(i);
         }

@@ -22,7 +22,7 @@ private:
     void callbackReward(int result);
 
     SpritePtr m_sprTicketSel, m_sprTicketStart;
-    std::array<SpritePtr, 2> m_cards;
+    std::array<SpritePtr, 2> m_sprTicket;
     int m_intSelTicketKind = 0;       // The chosen card.
     bool m_intSelTicketTouch = false; // From the press of the chooser's start until it is turned down.
     bool m_intRewardOk = false;       // The last video has paid.

@@ -66,7 +66,6 @@ public:
     int m_intAdCount = 0;         // videos watched in the point shop since the last business day
     int m_intAdNum = 0;           // the business day's interstitial counter
     int m_intCatAdCount = 0;      // the cat game's interstitial counter
-    int m_intCatAd = 0;           // 1 after the cat game's advertisement
     int m_intSoundResume = 0;     // 1 when the next touch of the cat game is to resume the sound
 
     // ---- Stored settings ----

@@ -98,6 +98,25 @@ TEST_F(CatGamePlay, FiveStagesAndAReviveRaiseThePricesOfOneBusinessDay) {
     EXPECT_EQ(mom().m_intCatPricePlus, InfoMom::Prices{});
 }
 
+TEST_F(CatGamePlay, ACatchAsTheCatRisesLeavesNoPanBehind) {
+    play("guest CAT_BRIEF=5");
+    enterLobby();
+    play(R"(tap catMainGameStart_en1.png
+            tap catMainGameStart_en1.png
+            until frame gPopup4.png
+            tap f_gOk0.png)");
+    const auto showing = [](const std::string& part) {
+        auto sprites = playtest::lookAtScreen().sprites;
+        std::erase_if(sprites, [&](const playtest::Shown& sprite) { return sprite.name.find(part) == std::string::npos; });
+        return sprites;
+    };
+    const auto rising = [](const playtest::Shown& cat) { return cat.name.ends_with("_1.png"); };
+    m_driver.waitUntil([&] { return std::ranges::any_of(showing("SaveFood"), rising); }, "good food");
+    m_driver.tap(showing("SaveFood").front().box.centre());
+    m_driver.wait(1);
+    EXPECT_EQ(showing("PricePan").size(), catsWith("SaveFood").size() + catsWith("BurntFood").size());
+}
+
 TEST_F(CatGamePlay, EverySecondGameOnlineEndsInOneInterstitial) {
     play("guest CAT_BRIEF=5 GDATA_MMISSION_8=90");
     struct Visit {

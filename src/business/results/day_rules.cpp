@@ -135,7 +135,6 @@ void advanceCalendar(InfoMom& mom) {
 
 void advanceHubCounters(DataCommon& data) {
     constexpr int LastBriefedDay = 20;
-    data.m_intCatAd = 0;
     data.m_intBgmStarted = 0;
     data.m_intAdCount = 0;
     data.m_intMenuReady = 1;

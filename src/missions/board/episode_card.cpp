@@ -10,6 +10,7 @@ namespace missions {
 namespace {
 
 constexpr Color TitleColor{255, 199, 128}, DetailColor{253, 242, 214}, HeadingColor{255, 242, 227};
+constexpr float DetailSize = 19;
 
 } // namespace
 
@@ -19,22 +20,21 @@ EpisodeCard::EpisodeCard(Point at) : Sprite({.frame = "f_MMEpisodeNor0.png", .at
         label.outline = {2};
         return addLabel(label);
     };
-    const float small = byLanguage(19, 15);
     m_lbMMEpiTitle = add({.size = byLanguage(30.f, 25), .box = {297, 193}, .color = TitleColor, .at = {31, 361}});
-    add({.text = lala::getString("F_MM_REWARDS"), .size = small, .box = {124, 50}, .align = Align::Left, .at = {23, 288}});
-    add({.text = lala::getString("F_MM_CONDITION1"), .size = small, .box = {124, 50}, .align = Align::Left, .at = {23, 233}});
-    m_lbMMReward = add({.size = small, .box = {196, 50}, .align = Align::Left, .color = DetailColor, .at = {144, 288}});
-    m_lbMMCondText1 = add({.size = small,
+    add({.text = lala::getString("F_MM_REWARDS"), .size = DetailSize, .box = {124, 50}, .align = Align::Left, .at = {23, 288}});
+    add({.text = lala::getString("F_MM_CONDITION1"),
+         .size = DetailSize,
+         .box = {124, 50},
+         .align = Align::Left,
+         .at = {23, 233}});
+    m_lbMMReward = add({.size = DetailSize, .box = {196, 50}, .align = Align::Left, .color = DetailColor, .at = {144, 288}});
+    m_lbMMCondText1 = add({.size = DetailSize,
                            .box = {196, 80},
                            .align = Align::Left,
                            .color = DetailColor,
                            .lineSpacing = byLanguage(4.f, -4),
                            .at = {144, 205}});
-    add({.text = lala::getString("F_MM_CONDITION2"),
-         .size = byLanguage(22.f, 17),
-         .box = {130, 44},
-         .color = HeadingColor,
-         .at = {116, 159}});
+    add({.text = lala::getString("F_MM_CONDITION2"), .size = 22, .box = {130, 44}, .color = HeadingColor, .at = {116, 159}});
     m_lbMMCondText2 = add({.size = byLanguage(26.f, 21), .box = {322, 80}, .at = {18, 79}});
     m_sprMMEpisodeLock = addSprite({.frame = "f_MMEpisodeClose.png", .visible = false});
 }

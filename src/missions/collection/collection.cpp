@@ -104,29 +104,30 @@ Collection::Tile Collection::addTile(int entry) {
     Node& page = *m_nodeCboxPage[layout.page];
     Tile tile;
     tile.unlocked = entryUnlocked(*scene().m_infoMom, entry);
-    tile.photo = page.addSprite({.frame = tileFrame(entry, Dimmed), .at = layout.at});
+    tile.m_sprCboxTile = page.addSprite({.frame = tileFrame(entry, Dimmed), .at = layout.at});
     if (tile.unlocked) {
-        tile.description = addDescription(*tile.photo, entry);
+        tile.m_sprCboxInfo = addDescription(*tile.m_sprCboxTile, entry);
         return tile;
     }
-    tile.photo->addSprite({.frame = tileFrame(entry, Veil)});
-    tile.lockSign = page.addSprite({.frame = tileFrame(entry, Sign), .at = layout.lockSign, .z = OverTiles});
+    tile.m_sprCboxTile->addSprite({.frame = tileFrame(entry, Veil)});
+    tile.m_sprCboxLockSign = page.addSprite({.frame = tileFrame(entry, Sign), .at = layout.lockSign, .z = OverTiles});
     if (entry <= std::ssize(Hints)) {
         const HintLayout& hint = Hints.at(entry - 1);
-        tile.marker = page.addSprite({.frame = fmt::format("cbCheck{}.png", entry), .at = hint.marker, .z = OverTiles});
-        tile.hint = addHint(page, entry, hint);
+        tile.m_sprCboxCheck = page.addSprite({.frame = fmt::format("cbCheck{}.png", entry), .at = hint.marker, .z = OverTiles});
+        tile.m_sprCboxHint = addHint(page, entry, hint);
     }
     return tile;
 }
 
 void Collection::drawCboxView() {
     m_sprCboxPlay->hide();
+    m_sprCboxArraw->setFlipped(m_intCboxArraw == 1); // From the last page it leads back.
     for (int page = 0; page < std::ssize(m_nodeCboxPage); ++page)
         m_nodeCboxPage[page]->setVisible(page == m_intCboxArraw);
     for (int entry = 0; entry < EntryCount; ++entry)
         if (const Tile& tile = m_tiles[entry]; tile.unlocked) {
-            tile.photo->setFrame(tileFrame(entry, Bright));
-            tile.description->hide();
+            tile.m_sprCboxTile->setFrame(tileFrame(entry, Bright));
+            tile.m_sprCboxInfo->hide();
         }
 }
 
@@ -149,7 +150,7 @@ void Collection::touchCbox(Point point) {
         return drawCboxView();
     }
     for (int entry = 0; entry < EntryCount; ++entry)
-        if (Tiles[entry].page == m_intCboxArraw && m_tiles[entry].photo->hit(point))
+        if (Tiles[entry].page == m_intCboxArraw && m_tiles[entry].m_sprCboxTile->hit(point))
             return selectCbox(entry);
 }
 
@@ -160,18 +161,18 @@ void Collection::selectCbox(int entry) {
     if (!tile.unlocked)
         return refuse(entry);
     scene().playEffect(sfx::LevelUp);
-    tile.photo->setFrame(tileFrame(entry, Dimmed));
-    tile.description->show();
+    tile.m_sprCboxTile->setFrame(tileFrame(entry, Dimmed));
+    tile.m_sprCboxInfo->show();
     m_sprCboxPlay->show();
 }
 
 void Collection::refuse(int entry) {
     const Tile& tile = m_tiles[entry];
     scene().playEffect(sfx::Refuse);
-    tile.lockSign->restart(pressFrames(tileFrame(entry, SignShaken), tileFrame(entry, Sign)));
-    if (tile.hint) {
-        tile.marker->restart(sequence(fadeOut(0.1), delay(1), fadeIn(0.1)));
-        tile.hint->restart(sequence(fadeIn(0.1), delay(1), fadeOut(0.1)));
+    tile.m_sprCboxLockSign->restart(pressFrames(tileFrame(entry, SignShaken), tileFrame(entry, Sign)));
+    if (tile.m_sprCboxHint) {
+        tile.m_sprCboxCheck->restart(sequence(fadeOut(0.1), delay(1), fadeIn(0.1)));
+        tile.m_sprCboxHint->restart(sequence(fadeIn(0.1), delay(1), fadeOut(0.1)));
     }
 }
 

@@ -16,11 +16,11 @@ struct Collection : Feature<Collection> {
 private:
     struct Tile {
         bool unlocked = false;
-        SpritePtr photo;
-        NodePtr description;
-        SpritePtr lockSign;
-        SpritePtr marker; // The first few locked tiles swap this for a hint when touched.
-        NodePtr hint;
+        SpritePtr m_sprCboxTile;
+        NodePtr m_sprCboxInfo; // The description.
+        SpritePtr m_sprCboxLockSign;
+        SpritePtr m_sprCboxCheck; // The first few locked tiles swap this for a hint when touched.
+        NodePtr m_sprCboxHint;
     };
 
     Tile addTile(int entry);
