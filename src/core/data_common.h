@@ -63,7 +63,6 @@ public:
     int m_intRegSlotNotice = 0;   // news: 7 the second, 8 the third regular slot was bought
     int m_intDailyBoardCheck = 0; // the attendance board is not to be shown again
     int m_intAdMobOk = 0;         // 1 while a video started from the hub shows
-    int m_intAdCount = 0;         // videos watched in the point shop since the last business day
     int m_intAdNum = 0;           // the business day's interstitial counter
     int m_intCatAdCount = 0;      // the cat game's interstitial counter
     int m_intSoundResume = 0;     // 1 when the next touch of the cat game is to resume the sound

@@ -136,7 +136,6 @@ void advanceCalendar(InfoMom& mom) {
 void advanceHubCounters(DataCommon& data) {
     constexpr int LastBriefedDay = 20;
     data.m_intBgmStarted = 0;
-    data.m_intAdCount = 0;
     data.m_intMenuReady = 1;
     if (data.m_intBriefWeek < LastBriefedDay) {
         ++data.m_intBriefWeek;

@@ -11,7 +11,8 @@ namespace hub {
 void Navigation::callbackUi(MenuTag tag) {
     ViewMenuReady& hub = scene();
     const HubState state = hub.m_intStateM;
-    if (hub.quitPopupShown() || (state != M_V_READY && state != M_V_MENU && state != M_V_TUTO)) {
+    // The buttons are still sliding away when a greeting opens over them.
+    if (hub.touchesBlocked() || (state != M_V_READY && state != M_V_MENU && state != M_V_TUTO)) {
         if (tag == MenuTag::Mother) // The tap on the panel took the lock before its press had played.
             hub.m_intBtnLock = 0;
         return;
