@@ -11,3 +11,9 @@ pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(RAPIDJSON REQUIRED RapidJSON)
+
+# RapidJSON 1.1.0 has an ill-formed member that nobody calls. Clang accepts it only when it reads templates on use.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    set_source_files_properties(src/engine/fonts.cpp src/services/json.cpp PROPERTIES
+        COMPILE_OPTIONS "-fdelayed-template-parsing;-Wno-delayed-template-parsing-in-cxx20")
+endif()

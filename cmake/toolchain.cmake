@@ -23,3 +23,8 @@ if(TABBERNOOK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+option(TABBERNOOK_FUZZ "Instrument for libFuzzer and build the fuzzers (Clang only)" OFF)
+if(TABBERNOOK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -44,7 +44,8 @@ std::unique_ptr<httplib::Server> makeListener(const Options& options) {
 } // namespace
 
 struct GameServer::Running {
-    explicit Running(const Options& options) : members(options.database), listener(makeListener(options)) {}
+    explicit Running(const Options& options)
+        : members(options.database), listener(makeListener(options)), onFailure(options.onFailure) {}
 
     void answer(const Endpoint& endpoint, const httplib::Request& request, httplib::Response& response) {
         try {
@@ -56,12 +57,15 @@ struct GameServer::Running {
         } catch (const std::exception& error) {
             logWarning("The server failed at {}: {}", endpoint.path, error.what());
             response.status = 500;
+            if (onFailure)
+                onFailure(error.what());
         }
     }
 
     std::mutex mutex;
     Members members;
     std::unique_ptr<httplib::Server> listener;
+    std::function<void(const std::string&)> onFailure;
     std::thread thread;
     std::string address;
 };

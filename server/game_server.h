@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@ struct Options {
     int port = 0;              // 0 takes a free one
     std::string certificate{}; // with a key (both PEM files) the server speaks HTTPS
     std::string key{};
+    /// Told the reason, on a thread of the server, when a request fails through no fault of its own, as on a full disk.
+    std::function<void(const std::string&)> onFailure{};
 };
 
 /// The stand-in game server. It answers on threads of its own from construction to destruction.

@@ -11,7 +11,11 @@ spdlog::logger& logger() {
 }
 
 spdlog::level::level_enum toSpdlog(LogLevel level) {
-    return level == LogLevel::Info ? spdlog::level::info : spdlog::level::warn;
+    switch (level) {
+    case LogLevel::Info: return spdlog::level::info;
+    case LogLevel::Warning: return spdlog::level::warn;
+    default: return spdlog::level::off;
+    }
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-enum class LogLevel { Info, Warning };
+enum class LogLevel { Info, Warning, Off };
 
 // To standard error, from any thread.
 void writeLog(LogLevel level, std::string_view message);

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace sql {
 namespace {
 
@@ -74,6 +76,10 @@ void Database::transaction(const std::function<void()>& changes) {
 
 void Database::fail() const {
     const int code = sqlite3_errcode(m_connection.get());
+    // SQLite calls a used-up quota or file size limit a mere "disk I/O error".
+    const int cause = code == SQLITE_IOERR || code == SQLITE_CANTOPEN ? sqlite3_system_errno(m_connection.get()) : 0;
+    if (code == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT || cause == EFBIG)
+        throw Error("the disk is full", false);
     throw Error(sqlite3_errmsg(m_connection.get()), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
 }
 

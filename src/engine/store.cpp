@@ -123,7 +123,7 @@ bool Store::commit() {
                 m_file->run("INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, value});
         });
     } catch (const sql::Error& error) {
-        m_error = fmt::format("The game could not be saved: {}.", error.what());
+        m_error = saveFailedMessage(error.what());
         logWarning("{}", m_error);
         return false;
     }
@@ -134,6 +134,10 @@ bool Store::commit() {
 Store& store() {
     static Store instance;
     return instance;
+}
+
+std::string saveFailedMessage(std::string_view reason) {
+    return fmt::format("The game could not be saved: {}. The previous save is kept.", reason);
 }
 
 std::string toText(const Store::Value& value) {

@@ -66,5 +66,7 @@ private:
 
 Store& store();
 
+std::string saveFailedMessage(std::string_view reason);
+
 /// A value as one would type it: whole numbers have no fraction.
 std::string toText(const Store::Value& value);

@@ -75,7 +75,7 @@ void Textures::tidy() {
 
     if (bytes <= m_budgetBytes)
         return;
-    std::ranges::stable_sort(pictures, {}, &Picture::m_lastDrawn);
+    std::ranges::sort(pictures, {}, &Picture::m_lastDrawn);
     for (const auto& picture : pictures) {
         if (bytes > m_budgetBytes && picture->m_texture && picture->m_lastDrawn < m_frame) {
             picture->m_texture.reset();

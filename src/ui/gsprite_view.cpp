@@ -23,6 +23,10 @@ GspriteView* GspriteView::getInstance() {
     return &instance;
 }
 
+void GspriteView::reset() {
+    *getInstance() = {};
+}
+
 GspriteView::GspriteView() {
     sheets().loadForGood("res/firstRes/gCommon/gUi.plist");
 }

@@ -12,6 +12,8 @@ class GspriteView {
 public:
     // The first call loads the sheet of the common buttons and popup frames.
     static GspriteView* getInstance();
+    // Forgets everything, as a restart does.
+    static void reset();
 
     // Loads the common sheets and builds both overlays; later calls do nothing.
     void commonFile2();

@@ -39,6 +39,10 @@ IntroClass* IntroClass::getInstance() {
     return &instance;
 }
 
+void IntroClass::reset() {
+    *getInstance() = {};
+}
+
 void IntroClass::introStart(Node& parent, std::function<void(int)> onEnd) {
     m_callbackIntroEnd = std::move(onEnd);
     for (const char* name : SheetNames)

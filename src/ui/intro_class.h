@@ -6,6 +6,8 @@
 class IntroClass {
 public:
     static IntroClass* getInstance();
+    // Forgets everything, as a restart does.
+    static void reset();
 
     // Plays the story over `parent`. At its end, or after a skip, it takes itself off and calls back with 1.
     void introStart(Node& parent, std::function<void(int)> onEnd);

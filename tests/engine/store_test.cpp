@@ -1,12 +1,10 @@
 #include "engine/store.h"
 
 #include "engine/sql.h"
+#include "support/disasters.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <thread>
 
 namespace {
 
@@ -70,38 +68,46 @@ TEST_F(StoreFile, NeverClaimsToSaveWithoutItsFile) {
     EXPECT_FALSE(saved.commit());
 }
 
-TEST_F(StoreFile, AProcessKilledInMidSaveLeavesOneWholeSave) {
+void saveNumber(Store& game, int number) {
     constexpr int Keys = 142;
-    for (int round = 0; round < 12; ++round) {
-        int saving[2];
-        ASSERT_EQ(pipe(saving), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            Store game;
-            game.open(path);
-            for (int save = 0;; ++save) {
-                const int next = game.getInt("0") + 1;
-                for (int key = 0; key < Keys; ++key)
-                    game.setInt(std::to_string(key), next);
-                if (!game.commit() || (save == 0 && write(saving[1], "!", 1) != 1))
-                    _exit(1);
-            }
-        }
-        close(saving[1]);
-        char started = 0;
-        ASSERT_EQ(read(saving[0], &started, 1), 1);
-        close(saving[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(370 * round));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+    for (int key = 0; key < Keys; ++key)
+        game.setInt(fmt::format("GDATA_A_KEY_OF_THE_USUAL_LENGTH_{}", key), number);
+}
 
-        ASSERT_EQ(saved.open(path), Store::Opened::Ok);
-        ASSERT_GT(saved.getInt("0"), round);
-        for (int key = 1; key < Keys; ++key)
-            ASSERT_EQ(saved.getInt(std::to_string(key)), saved.getInt("0"));
-        saved.close();
+std::set<std::int64_t> savedNumbers(const std::string& path) {
+    Store game;
+    EXPECT_EQ(game.open(path), Store::Opened::Ok);
+    std::set<std::int64_t> numbers;
+    for (const auto& entry : game.entries())
+        numbers.insert(game.getInt64(entry.first));
+    return numbers;
+}
+
+TEST_F(StoreFile, AKillInMidSaveLeavesTheOldSaveOrTheNew) {
+    const auto start = [this] {
+        saved.open(path);
+        return [this](int number) {
+            saveNumber(saved, number);
+            return saved.commit();
+        };
+    };
+    killWhileSaving(path, start, [this] { return savedNumbers(path); });
+}
+
+TEST_F(StoreFile, AFullDiskIsNamedAndKeepsTheOldSave) {
+    ASSERT_EQ(saved.open(path), Store::Opened::Ok);
+    saveNumber(saved, 1);
+    ASSERT_TRUE(saved.commit());
+    // The disk runs out at every stage: in the journal, in the file, and as the file grows.
+    for (std::size_t room = 0;; room += 1024) {
+        saveNumber(saved, 2);
+        saved.setString("GDATA_SNAME", std::string(30'000, 'x'));
+        if (const FullDisk disk(room); saved.commit())
+            break;
+        ASSERT_EQ(saved.error(), "The game could not be saved: the disk is full. The previous save is kept.") << room;
+        ASSERT_EQ(savedNumbers(path), std::set<std::int64_t>{1}) << room;
     }
+    EXPECT_TRUE(savedNumbers(path).contains(2));
 }
 
 } // namespace

@@ -7,14 +7,12 @@ namespace {
 using HubPlay = PlayTest;
 
 TEST_F(HubPlay, TheSecondPageOfPostsIsReachedAndARefusedPostWaits) {
-    addMember("Our Cart", {{"GDATA_KEEPMAXNUM", std::int64_t{2}}});
+    playtest::storeMember("Our Cart", {{"GDATA_KEEPMAXNUM", std::int64_t{2}}});
     server::Members members(m_driver.options().dataDir + "/server.db");
     members.addPost("Our Cart", {"Be brave", "7 courage", AWARD_BRAVE, 7});
     members.addPost("Our Cart", {"Smile!", "20 happiness", AWARD_HAPPY, 20});
     members.addPost("Our Cart", {"Market day", "This Saturday", 0, 0});
     members.addPost("Our Cart", {"A present", "Lv.2 card pack", IM_KICARD_LV2, 1});
-    store().setInt(store_key::Guest, 0);
-    store().set(store_key::LoginUid, std::string("Our Cart"));
     playtest::walkToHub(m_driver);
     play(R"(expect frame newMainNew.png
             tap menuMessageN.png

@@ -5,7 +5,6 @@
 #include "engine/http.h"
 #include "playtest/commands.h"
 #include "playtest/players.h"
-#include "services/net_http.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +12,6 @@
 
 // A journey whose set-up takes more than playtest's commands.
 class PlayTest : public testing::Test {
-public:
-    // The game's own client uploads the save, so the server holds what a real member's would. The name is also the user id.
-    static void addMember(const std::string& shopName, const std::vector<Store::Entry>& save) {
-        playtest::storeGuest(save);
-        DataCommon& data = *DataCommon::getInstance();
-        data.guestLoad();
-        data.m_intGuest = 0;
-        data.m_strUid = shopName;
-        NetHttp& client = *NetHttp::getInstance();
-        client.netLogin(shopName, "", "", "", "", data.m_lang, "E", {});
-        client.netShopName(shopName, shopName, {});
-        client.serverSaveData();
-        http().waitIdle();
-        DataCommon::destroyInstance();
-    }
-
 protected:
     explicit PlayTest(const playtest::Options& options = {}) : m_driver(options) {}
 

@@ -6,9 +6,7 @@ namespace {
 class RankingPlay : public PlayTest {
 protected:
     void signInAtLevel50(std::int64_t boxSize) {
-        addMember("Our Cart", {{"GDATA_LEVEL", std::int64_t{50}}, {"GDATA_KEEPMAXNUM", boxSize}});
-        store().setInt(store_key::Guest, 0);
-        store().set(store_key::LoginUid, std::string("Our Cart"));
+        playtest::storeMember("Our Cart", {{"GDATA_LEVEL", std::int64_t{50}}, {"GDATA_KEEPMAXNUM", boxSize}});
         playtest::walkToHub(m_driver);
     }
 
@@ -30,8 +28,8 @@ protected:
 };
 
 TEST_F(RankingPlay, RefusedWithAFullBoxThenPromotedAndPlacedAmongTheOthers) {
-    addMember("Golden Ladle", {{"GDATA_RANKPOINT", std::int64_t{70'000}}});
-    addMember("Corner Pot", {{"GDATA_RANKPOINT", std::int64_t{5}}});
+    playtest::storeMember("Golden Ladle", {{"GDATA_RANKPOINT", std::int64_t{70'000}}});
+    playtest::storeMember("Corner Pot", {{"GDATA_RANKPOINT", std::int64_t{5}}});
     signInAtLevel50(2); // Her two stacks of potions fill it.
     play(R"(tap f_menuNoticeN.png
             until text "The storage box is full."

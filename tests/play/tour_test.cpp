@@ -141,10 +141,8 @@ TEST_P(Tour, Member) {
 
 TEST_P(Tour, Ranking) {
     tour([](Player& player) {
-        PlayTest::addMember("Golden Ladle", {{"GDATA_RANKPOINT", std::int64_t{70'000}}});
-        PlayTest::addMember("Our Cart", {{"GDATA_LEVEL", std::int64_t{50}}});
-        store().setInt(store_key::Guest, 0);
-        store().set(store_key::LoginUid, std::string("Our Cart"));
+        playtest::storeMember("Golden Ladle", {{"GDATA_RANKPOINT", std::int64_t{70'000}}});
+        playtest::storeMember("Our Cart", {{"GDATA_LEVEL", std::int64_t{50}}});
         playtest::walkToHub(player.driver);
         player.play(R"(press *menuNoticeN.png
             until scene 9

@@ -81,6 +81,17 @@ TEST_F(SettingsTest, ClosingOverAQuestionLeavesTheNextOpeningUsable) {
     EXPECT_EQ(data().m_intLangChange, 0);
 }
 
+TEST_F(SettingsTest, TwoQuickPressesOpenNoPageThatCannotBeClosed) {
+    constexpr Point Credits{700, 500}, Back{620, 120}, MusicCredits{1150, 130}, PageClose{1865, 1025};
+    tap(Credits);
+    toolkit.touchEnv(Back);
+    toolkit.touchEnv(MusicCredits);
+    wait(0.4);
+    tap(PageClose);
+    tap(Close);
+    EXPECT_EQ(closings, 1);
+}
+
 TEST_F(SettingsTest, ASecondPressOfCloseDoesNothing) {
     toolkit.touchEnv(Close);
     wait(0.07);

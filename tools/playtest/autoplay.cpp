@@ -154,6 +154,15 @@ private:
 
 } // namespace
 
+void keepStall(Driver& driver, double seconds) {
+    const auto day = std::dynamic_pointer_cast<ViewBusinessGame>(director().scene());
+    if (!day)
+        return;
+    StallKeeper keeper(driver, *day);
+    for (const double end = driver.time() + seconds; driver.time() < end && day->inScene() && day->m_intView != VIEW_END;)
+        keeper.act();
+}
+
 void autoplay(Driver& driver) {
     driver.waitUntil([] { return !director().switching(); }, "the scene");
     const auto day = std::dynamic_pointer_cast<ViewBusinessGame>(director().scene());

@@ -44,7 +44,8 @@ Condition readCondition(Driver& driver, Words& words) {
         return {[name] { return showsText(name); }};
     if (kind == "sound")
         return {[&driver, name] {
-            return std::ranges::any_of(driver.journal().sounds, [&](const auto& stem) { return ("/" + stem).ends_with("/" + name); });
+            return std::ranges::any_of(driver.journal().sounds,
+                                       [&](const auto& stem) { return ("/" + stem).ends_with("/" + name); });
         }};
     if (kind == "record") {
         driver.shell();
@@ -53,7 +54,8 @@ Condition readCondition(Driver& driver, Words& words) {
     if (kind == "store") {
         const Store::Value wanted = words.value();
         // What is not stored reads as 0 or as the empty text.
-        const Store::Value absent = std::holds_alternative<std::string>(wanted) ? Store::Value("") : Store::Value(std::int64_t{0});
+        const Store::Value absent =
+            std::holds_alternative<std::string>(wanted) ? Store::Value("") : Store::Value(std::int64_t{0});
         return valueIs([=] { return store().entries().contains(name) ? store().entries().find(name)->second : absent; }, wanted);
     }
     throw Failure("there is no check '" + kind + "'");
@@ -95,15 +97,6 @@ void ads(Driver& driver, Words& words) {
     driver.host().setNextAdResults(codes);
 }
 
-void scene(Driver& driver, Words& words) {
-    driver.shell();
-    DataCommon::getInstance()->m_intMenuReady = 1;
-    AppShell::selectView(words.integer());
-    if (!director().switching())
-        throw Failure("there is no such scene");
-    driver.step();
-}
-
 void shot(Driver& driver, Words& words) {
     proofreadScreen();
     driver.screenshot(words.text());
@@ -129,7 +122,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> Commands{
     {"foreground", [](Driver& driver, Words&) { driver.shell().enterForeground(), driver.step(); }},
     {"network", [](Driver& driver, Words& words) { driver.host().setNetwork(std::to_string(words.integer())); }},
     {"ads", ads},
-    {"scene", scene},
+    {"scene", [](Driver& driver, Words& words) { driver.enterScene(words.integer()); }},
     {"autoplay", [](Driver& driver, Words&) { autoplay(driver); }},
     {"monkey", [](Driver& driver, Words& words) { monkey(driver, words.integer()); }},
     {"shot", shot},

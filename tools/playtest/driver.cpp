@@ -14,6 +14,8 @@
 #include "playtest/screen.h"
 #include "server/game_server.h"
 #include "services/net_http.h"
+#include "ui/gsprite_view.h"
+#include "ui/intro_class.h"
 
 #include <cmath>
 #include <filesystem>
@@ -96,6 +98,11 @@ Driver::~Driver() {
         logWarning("{}", store().error());
     http().drain();
     http().setObserver(nullptr);
+    http().setTransport(networkTransport());
+    director().reset(); // The last replies are for nobody.
+    GspriteView::reset();
+    IntroClass::reset();
+    DataCommon::destroyInstance();
     installHost(nullptr);
     store().close();
     m_server.reset();
@@ -119,6 +126,15 @@ AppShell& Driver::shell() {
 
 int Driver::scene() const {
     return m_launched && !director().switching() ? DataCommon::getInstance()->m_intCurrentView : 0;
+}
+
+void Driver::enterScene(int number) {
+    shell();
+    DataCommon::getInstance()->m_intMenuReady = 1;
+    AppShell::selectView(number);
+    if (!director().switching())
+        throw Failure("there is no such scene");
+    step();
 }
 
 void Driver::step() {
@@ -192,6 +208,11 @@ void Driver::screenshot(const std::string& path) {
     m_renderer->draw(list);
     if (!m_renderer->savePng(path))
         throw Failure("cannot write " + path);
+}
+
+void Driver::layOut() {
+    DrawList list;
+    director().draw(list);
 }
 
 double Driver::time() const {

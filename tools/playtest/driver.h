@@ -46,7 +46,7 @@ struct Journal {
     std::vector<std::string> missing;
 };
 
-// Runs the real game on a stepped clock, without a display, and touches it as a player would.
+// Runs the real game on a stepped clock, without a display, and touches it as a player would. One at a time.
 class Driver {
 public:
     static constexpr double Patience = 600;
@@ -61,6 +61,8 @@ public:
     AppShell& shell();
     // The G_* number of the running scene; 0 before the launch and while a switch is pending.
     int scene() const;
+    // Switches to a scene as the hub would.
+    void enterScene(int number);
 
     void step();
     void wait(double seconds);
@@ -74,6 +76,8 @@ public:
     void type(const std::string& text);
 
     void screenshot(const std::string& path);
+    // Sets the texts and lists the quads of the screen, without decoding or drawing a picture.
+    void layOut();
 
     double time() const;
     const Options& options() const { return m_options; }

@@ -2,7 +2,9 @@
 
 #include "core/data_common.h"
 #include "core/store_keys.h"
+#include "engine/http.h"
 #include "playtest/screen.h"
+#include "services/net_http.h"
 #include "ui/intro_class.h"
 
 #include <algorithm>
@@ -40,6 +42,23 @@ void storeGuest(const std::vector<Store::Entry>& entries) {
     store().setInt(store_key::BriefWeek, 20);
     for (const auto& [key, value] : entries)
         store().set(key, value);
+}
+
+// The game's own client uploads the save, so the server holds what a real member's would.
+void storeMember(const std::string& shopName, const std::vector<Store::Entry>& entries) {
+    storeGuest(entries);
+    DataCommon& data = *DataCommon::getInstance();
+    data.guestLoad();
+    data.m_intGuest = 0;
+    data.m_strUid = shopName;
+    NetHttp& client = *NetHttp::getInstance();
+    client.netLogin(shopName, "", "", "", "", data.m_lang, "E", {});
+    client.netShopName(shopName, shopName, {});
+    client.serverSaveData();
+    http().waitIdle();
+    DataCommon::destroyInstance();
+    store().setInt(store_key::Guest, 0);
+    store().setString(store_key::LoginUid, shopName);
 }
 
 void walkToHub(Driver& driver) {

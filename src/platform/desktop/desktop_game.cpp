@@ -18,7 +18,7 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
       m_shell(createScene) {
     openStore();
     if (options.server.empty())
-        m_server.emplace(server::Options{.database = m_dataFolder.path() + "/server.db"});
+        startServer();
     NetHttp::getInstance()->setBaseAddress(m_server ? m_server->address() : options.server);
     setAudio(openSoundDevice());
 }
@@ -29,6 +29,25 @@ void DesktopGame::openStore() {
     case Store::Opened::SetAside: m_window.showMessage(store().error()); break;
     case Store::Opened::Failed: throw std::runtime_error(store().error());
     }
+}
+
+// A member's upload is not awaited, but this server writes to the player's own disk, so she can be told.
+void DesktopGame::startServer() {
+    const auto tell = [this](const std::string& reason) {
+        const std::scoped_lock lock(m_serverFailureMutex);
+        m_serverFailure = reason;
+    };
+    m_server.emplace(server::Options{.database = m_dataFolder.path() + "/server.db", .onFailure = tell});
+}
+
+void DesktopGame::finishSaving() {
+    if (!store().commit())
+        m_window.showMessage(store().error());
+    std::unique_lock lock(m_serverFailureMutex);
+    const std::string reason = std::exchange(m_serverFailure, {});
+    lock.unlock();
+    if (!reason.empty())
+        m_window.showMessage(saveFailedMessage(reason));
 }
 
 DesktopGame::Ending DesktopGame::play() {
@@ -45,6 +64,7 @@ DesktopGame::Ending DesktopGame::play() {
         frame(Seconds(now - std::exchange(last, now)).count());
     }
     http().drain();
+    finishSaving();
     installHost(nullptr);
     return m_ending;
 }
@@ -71,8 +91,7 @@ void DesktopGame::frame(double seconds) {
             m_video.reset();
     }
     director().frame(seconds);
-    if (!store().commit())
-        m_window.showMessage(store().error());
+    finishSaving();
 
     m_drawList.clear();
     director().draw(m_drawList);

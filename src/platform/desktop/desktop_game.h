@@ -7,6 +7,7 @@
 #include "platform/host/desktop_host.h"
 #include "server/game_server.h"
 
+#include <mutex>
 #include <optional>
 
 struct LaunchOptions {
@@ -27,12 +28,17 @@ public:
 
 private:
     void openStore();
+    void startServer();
+    // Commits the store, and tells the player of a save that failed.
+    void finishSaving();
     void frame(double seconds);
     void leave(Ending ending);
 
     DataFolder m_dataFolder;
     Window m_window;
     DesktopHost m_host;
+    std::mutex m_serverFailureMutex;
+    std::string m_serverFailure;
     std::optional<server::GameServer> m_server;
     AppShell m_shell;
     std::optional<VideoCard> m_video;

@@ -94,6 +94,8 @@ void SettingsPopup::touch(Point point) {
         m_sprEnvClose->restart(sequence(animate({"envCloseTou.png", "envCloseNor.png"}, 0.05), call([this] { close(); })));
         return;
     }
+    if (m_pageChanging)
+        return;
     switch (m_intEnvState) {
     case State::Main: return touchMain(point);
     case State::Sound: return touchSound(point);
@@ -178,14 +180,20 @@ void SettingsPopup::replaceMainPage(Node& page, bool replaced) {
     m_mainPage->setVisible(!replaced);
 }
 
-void SettingsPopup::press(Sprite& button, int sound, std::function<void()> then) const {
+void SettingsPopup::press(Sprite& button, int sound, std::function<void()> then) {
     const auto look = [&button](std::string_view from, std::string_view to) {
         std::string name = button.frameName();
         const std::size_t at = name.find(from);
         return at == std::string::npos ? name : name.replace(at, from.size(), to);
     };
     m_data.playEff1(sound);
-    button.restart(pressFrames(look("Nor", "Tou"), look("Tou", "Nor"), std::move(then)));
+    m_pageChanging = then != nullptr;
+    button.restart(pressFrames(look("Nor", "Tou"), look("Tou", "Nor"), [this, then = std::move(then)] {
+        if (!then)
+            return;
+        m_pageChanging = false;
+        then();
+    }));
 }
 
 void SettingsPopup::close() const {

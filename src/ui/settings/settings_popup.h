@@ -28,7 +28,7 @@ private:
 
     void setState(State state);
     // Plays the sound and flashes the button from its "Nor" frame to its "Tou" frame and back, then calls.
-    void press(Sprite& button, int sound, std::function<void()> then = {}) const;
+    void press(Sprite& button, int sound, std::function<void()> then = {});
     void close() const;
     void replaceMainPage(Node& page, bool replaced);
 
@@ -63,6 +63,7 @@ private:
     int& m_popupOpen;
     std::function<void(int)> m_callbackEnv;
     State m_intEnvState = State::Main;
+    bool m_pageChanging = false; // A second press meanwhile could leave a page showing that the state knows nothing of.
 
     SpritePtr m_sprEnvClose;
     SpritePtr m_sprEnvTab1; // Sound.
