@@ -38,7 +38,6 @@ void DataCommon::start() {
     loadEnv();
     getBriefData();
     getItemData();
-    getLangFont();
 }
 
 void DataCommon::saveGame() {
@@ -127,11 +126,6 @@ void DataCommon::setLanguage(const std::string& code) {
     lala::setCurrentLanguage(code);
 }
 
-void DataCommon::getLangFont() {
-    const int index = languageIndex(m_lang);
-    m_strLangFont = index < 0 ? "" : LANGUAGES[index].font;
-}
-
 std::string DataCommon::getLanguage() {
     if (m_lang.empty()) {
         m_lang = NativeCall::nativeInfo(host_key::Language);
@@ -141,17 +135,10 @@ std::string DataCommon::getLanguage() {
     return m_lang;
 }
 
-std::string DataCommon::getLanguageCheck() {
-    if (languageIndex(m_lang) < 0)
-        m_lang = "en";
-    lala::setCurrentLanguage(m_lang);
-    return m_lang;
-}
-
 void DataCommon::changeLang(int index) {
     m_intLang = index;
     if (index >= 0 && index < std::ssize(LANGUAGES))
-        m_lang = LANGUAGES[index].code;
+        m_lang = LANGUAGES[index];
     setLanguage(m_lang);
     m_intLangChange = 1;
 }

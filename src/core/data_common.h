@@ -47,11 +47,6 @@ public:
     GspriteView* m_gspriteView = nullptr; // both set by the application shell
     IntroClass* m_introClass = nullptr;
 
-    // Screen, in points; written by the first scene
-    float m_floatWidth = 0, m_floatHeight = 0;
-    float m_floatCenterX = 0, m_floatCenterY = 0;
-    float m_floatTop = 0;
-
     // What the scenes tell each other during a run
     int m_intCurrentView = 0;     // G_*; written before each scene switch
     int m_intMenuReady = 0;       // 1 once a scene has returned to the hub
@@ -90,13 +85,11 @@ public:
 
     // ---- Language ----
     std::string m_lang;
-    int m_intLang = 0;         // the index in LANGUAGES
-    int m_intLangChange = 0;   // 1 after a change, which takes a restart
-    std::string m_strLangFont; // empty is the system font
+    int m_intLang = 0;       // the index in LANGUAGES
+    int m_intLangChange = 0; // 1 after a change, which takes a restart
 
     bool isKorean() const { return m_lang == "ko"; }
-    std::string getLanguage();      // m_lang, asked of the host when it is empty
-    std::string getLanguageCheck(); // m_lang, made "en" for this run when it is none of ours
+    std::string getLanguage(); // m_lang, asked of the host when it is empty
     void changeLang(int index);
 
     // ---- Sound: numbers are in services/sound_ids.h ----
@@ -154,7 +147,6 @@ public:
 
     // ---- Host ----
     std::string m_strOsVer;
-    int m_intOsVer = 0;
     std::string m_strOsModel;
     std::string m_strAppVer;
     std::string m_strCheckNetWork; // "1" online, "0" offline, as of the last getNetWorkState()
@@ -186,7 +178,6 @@ private:
     void checkM_lang();
     void checkI_lang();
     void setLanguage(const std::string& code);
-    void getLangFont();
     void emptyPostBox();
 
     bool m_musicPlaying = false;

@@ -4,7 +4,6 @@
 #include "core/store_keys.h"
 #include "engine/files.h"
 #include "engine/store.h"
-#include "services/json.h"
 #include "services/native_call.h"
 
 namespace {
@@ -22,10 +21,8 @@ bool isSignInSuccess(int code) {
 } // namespace
 
 std::string DataCommon::getNativeOsver() {
-    m_intOsVer = leadingNumber(askOnce(m_strOsVer, host_key::OsVersion));
-    return m_strOsVer;
+    return askOnce(m_strOsVer, host_key::OsVersion);
 }
-
 std::string DataCommon::getNativeOsmodel() {
     return askOnce(m_strOsModel, host_key::DeviceModel);
 }

@@ -116,13 +116,6 @@ public:
     std::array<int, 5> m_intFlyerPop{}; // analytics milestones already sent
     std::array<int, 4> m_intFlyerRank{};
 
-    // Korean texts
-    static const std::string m_strCardInfo[REGULAR_KIND_COUNT][3]; // [kind - 1][level - 1]: a registered card's ability
-    static const std::string m_strCardSkill[CARD_KIND_COUNT][4];   // [kind - 1][level - 1], then the set bonus
-    static const std::string m_strChallenge[CARD_KIND_COUNT][2];   // [kind - 1]: the goal that wins its first card, a caption
-    static const std::string m_strMMissionTitle[MISSION_COUNT];
-    static const std::string m_strMMissionNeed[MISSION_COUNT];
-
     // Grade and word of mouth
     int returnRaiting() const;  // the grade 1-17 of m_intPop
     int returnRaiting2() const; // that grade's base of a day's ranking points
@@ -166,8 +159,7 @@ public:
     void setMain(int kind);        // show on the hub
     void removeMain(int kind);
     int checkMain(int kind) const;
-    int returnItemSet(int ring) const;           // draws: 1 when that ring is worn and takes effect now
-    int returnNumRing(int mode, int ring) const; // mode 1: the m_intRing slot that holds the ring; else 0
+    int returnItemSet(int ring) const; // draws: 1 when that ring is worn and takes effect now
     void catTicketPlus(int n);
     void catTicketMinus(int n);
 

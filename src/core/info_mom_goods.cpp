@@ -165,11 +165,6 @@ int InfoMom::returnItemSet(int ring) const {
     return randomInt(0, 99) < RingPercent[ring - 1];
 }
 
-int InfoMom::returnNumRing(int mode, int ring) const {
-    const auto found = std::ranges::find(m_intRing, ring);
-    return mode == 1 && found != m_intRing.end() ? static_cast<int>(found - m_intRing.begin()) : 0;
-}
-
 void InfoMom::catTicketPlus(int n) {
     m_intCatTicket = saturatedSum(m_intCatTicket, n);
 }

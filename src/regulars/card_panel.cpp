@@ -96,9 +96,11 @@ void ViewReg::explainMissingCard(int level) {
         addLine(lala::getString("F_NOCARD_L2_CHAR1"), 38, 723);
         addLine(lala::getString("F_NOCARD_L2_CHAR2"), 60, 660);
     } else if (isKorean()) {
-        const auto& [goal, caption] = InfoMom::m_strChallenge[m_intRgSelKind - 1];
-        addLine(goal, 100, 700, {255, 250, 91});
-        addLine(caption, 38, 652);
+        // The text's last line is the caption under the goal.
+        const std::string text = cardText("NOCARD", level, m_intRgSelKind);
+        const std::size_t lastBreak = text.rfind('\n');
+        addLine(text.substr(0, lastBreak), 100, 700, {255, 250, 91});
+        addLine(text.substr(lastBreak + 1), 38, 652);
     } else {
         note.addLabel({.text = cardText("NOCARD", level, m_intRgSelKind),
                        .size = 22,

@@ -23,10 +23,6 @@ void ViewTitle::callbackPermissionOn(int answer) {
 }
 
 void ViewTitle::createFile() {
-    m_DataCommon->m_floatWidth = ScreenSize.width;
-    m_DataCommon->m_floatHeight = m_DataCommon->m_floatTop = ScreenSize.height;
-    m_DataCommon->m_floatCenterX = ScreenCentre.x;
-    m_DataCommon->m_floatCenterY = ScreenCentre.y;
     loadSheets({"res/firstRes/title/logo.plist", "res/firstRes/title/titleAll.plist", "res/firstRes/title/local1.plist"});
 }
 

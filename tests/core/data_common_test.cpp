@@ -1,4 +1,5 @@
 #include "engine/files.h"
+#include "services/lala.h"
 #include "support/core_test.h"
 #include "support/temp_folder.h"
 
@@ -7,7 +8,7 @@ using testing::ElementsAre;
 
 TEST_F(SharedData, StartsByAskingTheHostAndRemembersTheSettings) {
     host.answers = {{"NA_APP_LANG", "de"}, {"NA_VER", "13.1"}, {"NA_APP_VER", "1.0"}};
-    EXPECT_EQ(std::tuple(data().m_intLang, data().m_strLangFont, data().m_intOsVer), std::tuple(6, "fonts/engFont.ttf", 13));
+    EXPECT_EQ(data().m_intLang, 6);
     EXPECT_THAT(host.calls,
                 ElementsAre("NA_APP_LANG", "CHECK_EXTENSION", "NA_VER", "NA_OS_MODEL", "NA_APP_VER", "NETWORK_CHECK"));
 
@@ -35,10 +36,10 @@ TEST_F(SharedData, StartsByAskingTheHostAndRemembersTheSettings) {
     EXPECT_EQ(std::pair(data().m_lang, data().m_strAppVer), (std::pair<std::string, std::string>("ru", "2.0")));
 }
 
-TEST_F(SharedData, AnUnknownLanguageBecomesEnglishWithoutBeingStoredSo) {
+TEST_F(SharedData, AnUnknownLanguageSpeaksEnglishWithoutBeingStoredSo) {
     host.answers[host_key::Language] = "es";
-    EXPECT_EQ(data().m_strLangFont, "");
-    EXPECT_EQ(data().getLanguageCheck(), "en");
+    EXPECT_EQ(data().m_lang, "es");
+    EXPECT_EQ(lala::getString("POPUP_CANCEL"), "Cancel");
     EXPECT_EQ(store().getString("KEY_LANG"), "es");
 }
 

@@ -466,13 +466,6 @@ TEST_P(Tour, CatGame) {
     });
 }
 
-std::vector<std::string_view> languageCodes() {
-    std::vector<std::string_view> codes;
-    for (const Language& language : LANGUAGES)
-        codes.push_back(language.code);
-    return codes;
-}
-
-INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(languageCodes()), [](const auto& test) { return std::string(test.param); });
+INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(LANGUAGES), [](const auto& test) { return std::string(test.param); });
 
 } // namespace
