@@ -1,5 +1,6 @@
 #include "engine/action.h"
 
+#include "engine/picture.h"
 #include "engine/sprite.h"
 
 #include <fmt/core.h>
@@ -94,6 +95,10 @@ struct Flipbook {
 
     void operator()(Node& node, double fraction) {
         const auto step = std::min(steps - 1, static_cast<std::size_t>(fraction * static_cast<double>(steps)));
+        if (!shown)
+            for (const FramePtr& frame : *frames)
+                if (frame->picture)
+                    frame->picture->setFetch(Picture::Fetch::Now);
         if (shown != step)
             show(node, step);
         shown = step;

@@ -26,8 +26,9 @@ public:
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    // Will be drawn soon: it is decoded now, even if others must be evicted for it.
-    void hurry() { m_hurried = true; }
+    // When to decode it ahead of its being drawn. Once decoded, it is back at Never.
+    enum class Fetch { Never, IfThereIsRoom, Now };
+    void setFetch(Fetch fetch) { m_fetch = fetch; }
 
     Size size() const { return m_size; }
     std::size_t bytes() const { return static_cast<std::size_t>(m_size.width * m_size.height) * 4; }
@@ -40,8 +41,7 @@ private:
     SurfacePtr m_painted;
     std::future<SurfacePtr> m_decoding;
     std::shared_ptr<SDL_Texture> m_texture;
-    std::uint64_t m_lastDrawn = 0;
-    bool m_fetched = false; // Once evicted, a picture comes back only when it is drawn.
-    bool m_hurried = false;
+    std::uint64_t m_lastWanted = 0;
+    Fetch m_fetch = Fetch::IfThereIsRoom;
     bool m_damaged = false;
 };

@@ -113,6 +113,10 @@ void Sheets::load(const std::string& path) {
 void Sheets::loadForGood(const std::string& path) {
     load(path);
     m_sheets[path].forGood = true;
+    // The room for working ahead belongs to the running scene's own sheets.
+    for (const FramePtr& frame : m_sheets[path].frames)
+        if (frame->picture)
+            frame->picture->setFetch(Picture::Fetch::Never);
 }
 
 void Sheets::unload(const std::string& path) {
@@ -131,7 +135,7 @@ void Sheets::hurry(const std::string& path) {
     if (const auto sheet = m_sheets.find(path); sheet != m_sheets.end())
         for (const FramePtr& frame : sheet->second.frames)
             if (frame->picture)
-                frame->picture->hurry();
+                frame->picture->setFetch(Picture::Fetch::Now);
 }
 
 FramePtr Sheets::frame(const std::string& name) {

@@ -6,12 +6,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <algorithm>
-#include <utility>
 
 namespace {
 
-constexpr int DecoderThreads = 4;
+constexpr int DecoderThreads = 6;
 // Few enough that a picture needed right now never queues behind many that are not.
 constexpr int DecodesAhead = 3;
 
@@ -27,68 +28,80 @@ SurfacePtr decode(const std::string& file) {
 Textures::Textures(std::shared_ptr<SDL_Renderer> renderer, std::size_t budgetBytes)
     : m_renderer(std::move(renderer)), m_budgetBytes(budgetBytes), m_workers(DecoderThreads) {
     IMG_Init(IMG_INIT_PNG);
+#ifdef __GLIBC__
+    // Left to itself, the allocator would keep the memory of evicted pictures in its heaps.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
 }
 
 void Textures::prepare(const DrawList& list) {
     ++m_frame;
-    const auto absent = [](const Picture& picture) { return !picture.m_texture && !picture.m_damaged; };
     for (const Quad& quad : list.quads()) {
-        quad.picture->m_lastDrawn = m_frame;
-        if (absent(*quad.picture) && !quad.picture->m_painted && !quad.picture->m_decoding.valid())
-            startDecoding(*quad.picture);
+        quad.picture->m_lastWanted = m_frame;
+        fetch(*quad.picture);
     }
     for (const Quad& quad : list.quads())
-        if (absent(*quad.picture))
+        if (quad.picture->m_painted || quad.picture->m_decoding.valid())
             upload(*quad.picture);
 }
 
 void Textures::tidy() {
-    auto pictures = Picture::allOfFiles();
+    Pictures pictures = Picture::allOfFiles();
+    // One upload a frame keeps the frames even.
+    const auto decoded = std::ranges::find_if(pictures, [](const auto& picture) {
+        return picture->m_decoding.valid() && picture->m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (decoded != pictures.end())
+        upload(**decoded);
+    fetchAhead(pictures);
+    evict(std::move(pictures));
+}
+
+std::size_t Textures::bytesHeld(const Pictures& pictures) {
     std::size_t bytes = 0;
-    int decoding = 0;
-    bool uploaded = false;
-    for (const auto& picture : pictures) {
-        if (std::exchange(picture->m_hurried, false)) {
-            picture->m_lastDrawn = m_frame;
-            if (!picture->m_texture && !picture->m_damaged && !picture->m_decoding.valid())
-                startDecoding(*picture);
-        }
-        if (picture->m_decoding.valid()) {
-            ++decoding;
-            // One upload a frame keeps the frames even.
-            if (!uploaded && picture->m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-                upload(*picture);
-                uploaded = true;
-            }
-        }
+    for (const auto& picture : pictures)
         if (picture->m_texture || picture->m_decoding.valid())
             bytes += picture->bytes();
-    }
+    return bytes;
+}
 
+void Textures::fetchAhead(const Pictures& pictures) {
+    const auto decoding = [&] {
+        return std::ranges::count_if(pictures, [](const auto& picture) { return picture->m_decoding.valid(); });
+    };
     for (const auto& picture : pictures) {
-        if (!picture->m_fetched && decoding < DecodesAhead && bytes + picture->bytes() <= m_budgetBytes) {
-            startDecoding(*picture);
-            bytes += picture->bytes();
-            ++decoding;
+        if (picture->m_fetch == Picture::Fetch::Now && decoding() < DecodesAhead) {
+            picture->m_lastWanted = m_frame;
+            fetch(*picture);
         }
     }
+    const auto next = std::ranges::find(pictures, Picture::Fetch::IfThereIsRoom, &Picture::m_fetch);
+    if (next != pictures.end() && decoding() < DecodesAhead && bytesHeld(pictures) + (*next)->bytes() <= m_budgetBytes)
+        fetch(**next);
+}
 
+void Textures::evict(Pictures pictures) const {
+    std::size_t bytes = bytesHeld(pictures);
     if (bytes <= m_budgetBytes)
         return;
-    std::ranges::sort(pictures, {}, &Picture::m_lastDrawn);
+    // Of those that were never drawn, the ones loaded last go first.
+    std::ranges::reverse(pictures);
+    std::ranges::stable_sort(pictures, {}, &Picture::m_lastWanted);
     for (const auto& picture : pictures) {
-        if (bytes > m_budgetBytes && picture->m_texture && picture->m_lastDrawn < m_frame) {
+        if (bytes > m_budgetBytes && picture->m_texture && picture->m_lastWanted < m_frame) {
             picture->m_texture.reset();
             bytes -= picture->bytes();
         }
     }
 }
 
-void Textures::startDecoding(Picture& picture) {
+void Textures::fetch(Picture& picture) {
+    picture.m_fetch = Picture::Fetch::Never;
+    if (picture.m_texture || picture.m_painted || picture.m_decoding.valid() || picture.m_damaged)
+        return;
     const auto task =
         std::make_shared<std::packaged_task<SurfacePtr()>>([file = files::fullPath(picture.m_path)] { return decode(file); });
     picture.m_decoding = task->get_future();
-    picture.m_fetched = true;
     m_workers.add([task] { (*task)(); });
 }
 

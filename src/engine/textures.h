@@ -19,7 +19,12 @@ public:
     void tidy();
 
 private:
-    void startDecoding(Picture& picture);
+    using Pictures = std::vector<std::shared_ptr<Picture>>;
+
+    static std::size_t bytesHeld(const Pictures& pictures);
+    void fetchAhead(const Pictures& pictures);
+    void evict(Pictures pictures) const;
+    void fetch(Picture& picture);
     void upload(Picture& picture);
 
     std::shared_ptr<SDL_Renderer> m_renderer;

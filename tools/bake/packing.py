@@ -2,9 +2,10 @@
 
 from collections import namedtuple
 
-PAGE_SIDE = 2048
-OWN_PAGE_AREA = 1_000_000
-PAGE_WIDTHS = (128, 256, 384, 512, 768, 1024, 1280, 1536, 1792, PAGE_SIDE)
+# Small pages decode in less than a frame's time, and let the game keep only what a scene really shows.
+PAGE_SIDE = 1024
+OWN_PAGE_AREA = 500_000
+PAGE_WIDTHS = (128, 256, 384, 512, 640, 768, 896, PAGE_SIDE)
 
 # `places` maps each key to its top-left corner.
 Page = namedtuple("Page", "width height places")
