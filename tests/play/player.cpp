@@ -11,8 +11,6 @@
 #include <fnmatch.h>
 #include <ranges>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 constexpr double SettleSeconds = 0.6;
@@ -172,27 +170,15 @@ void Player::reachMenu() {
     throw playtest::Failure("the hub's menu cannot be reached");
 }
 
-bool runGame(const playtest::Options& options, const std::function<void(Player&)>& play) {
-    std::fflush(nullptr);
-    const pid_t game = fork();
-    if (game == 0) {
-        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-        const int earlierFailures = result.total_part_count();
-        {
-            playtest::Driver driver(options);
-            Player player(driver);
-            try {
-                play(player);
-            } catch (const playtest::GameEnded&) { // She has quit.
-            } catch (const std::exception& failure) {
-                player.onStop("failure");
-                ADD_FAILURE() << failure.what();
-            }
-            driver.collectMissing();
-            EXPECT_EQ(driver.missing(), std::vector<std::string>{});
-        }
-        std::exit(result.total_part_count() == earlierFailures ? EXIT_SUCCESS : EXIT_FAILURE);
+void runGame(const playtest::Options& options, const std::function<void(Player&)>& play) {
+    playtest::Driver driver(options);
+    Player player(driver);
+    try {
+        play(player);
+    } catch (const playtest::Failure& failure) {
+        player.onStop("failure");
+        ADD_FAILURE() << failure.what();
     }
-    int status = 0;
-    return game > 0 && waitpid(game, &status, 0) == game && status == 0;
+    driver.collectMissing();
+    EXPECT_EQ(driver.missing(), std::vector<std::string>{});
 }

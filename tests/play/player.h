@@ -36,5 +36,5 @@ private:
     void readOn(Point nextArrow, int pages, const std::string& stop);
 };
 
-// One run of the game in a process of its own, as every real launch is. False when a check failed or anything was missing.
-[[nodiscard]] bool runGame(const playtest::Options& options, const std::function<void(Player&)>& play);
+// One run of the game, which fails the test if anything was missing.
+void runGame(const playtest::Options& options, const std::function<void(Player&)>& play);

@@ -20,12 +20,11 @@ namespace {
 class Tour : public testing::TestWithParam<std::string_view> {
 protected:
     void tour(const std::function<void(Player&)>& route) {
-        const bool passed = runGame({.language = std::string(GetParam())}, [&](Player& player) {
+        runGame({.language = std::string(GetParam())}, [&](Player& player) {
             player.onStop = [&](const std::string& name) { stop(player.driver, name); };
             player.driver.onFrame = [&] { glance(player.driver); };
             route(player);
         });
-        EXPECT_TRUE(passed);
     }
 
     // While something plays by itself, every new wording is a stop.
