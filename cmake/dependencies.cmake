@@ -12,8 +12,12 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(RAPIDJSON REQUIRED RapidJSON)
 
-# RapidJSON 1.1.0 has an ill-formed member that nobody calls. Clang accepts it only when it reads templates on use.
-if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
-    set_source_files_properties(src/engine/fonts.cpp src/services/json.cpp PROPERTIES
-        COMPILE_OPTIONS "-fdelayed-template-parsing;-Wno-delayed-template-parsing-in-cxx20")
-endif()
+# For the sources that include RapidJSON. Its 1.1.0 has an ill-formed member that nobody calls, which Clang accepts only when
+# it reads templates on use.
+function(uses_rapidjson)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS
+            -fdelayed-template-parsing -Wno-delayed-template-parsing-in-cxx20
+            $<$<BOOL:${TABBERNOOK_SANITIZE}>:-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/rapidjson_ignore.txt>)
+    endif()
+endfunction()

@@ -50,10 +50,12 @@ void ViewMenuReady::initMenu() {
     startTick(TickSeconds, [this] { gameSystem(); });
     initMainSet();
 
-    if (m_DataCommon->m_intTuto == 0)
-        return playMusic(bgm::HubTheme);
-    checkBrief();
-    checkDailyBoard();
+    if (m_DataCommon->m_intTuto == 0) {
+        playMusic(bgm::HubTheme);
+    } else {
+        checkBrief();
+        checkDailyBoard();
+    }
     // The popups' pictures are decoded in the background, after those that are needed at once.
     loadSheets({"res/New/up5/up5Daily1.plist", "res/New/mamaInfo/postbox.plist", "res/New/mamaInfo/pointShop2.plist",
                 "res/New/mamaInfo/pointShop3.plist", "res/New/cbox/chall1.plist", "res/New/up3/up3BussInfo.plist"});

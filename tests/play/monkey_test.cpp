@@ -1,5 +1,6 @@
 // Random input in every scene: nothing may crash, leak or be missing, and there is always a way on.
 #include "core/data_common.h"
+#include "core/local_save.h"
 #include "core/store_keys.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -53,7 +54,6 @@ public:
         std::array scenes = Scenes;
         std::ranges::shuffle(scenes, m_random);
         for (const int scene : scenes) {
-            m_way.reachHub();
             for (int left = inputsPerStay; left > 0; left -= stay(left)) {
                 m_way.reachHub();
                 DataCommon::getInstance()->m_intCollection = upTo(2) == 0;
@@ -66,59 +66,86 @@ public:
     }
 
 private:
-    std::int64_t upTo(int most) { return m_random() % (most + 1); }
+    int upTo(int most) { return std::uniform_int_distribution(0, most)(m_random); }
 
     std::vector<Store::Entry> save() {
-        if (m_player.means == Means::Newcomer)
-            return {{store_key::Tutorial, 0}, {store_key::BriefWeek, 0}};
         if (m_player.means == Means::Poor)
             return {{"GDATA_MONEY", 0},      {"GDATA_ITEMSTAMINA", 0},    {"GDATA_ITEMMENTAL", 0},  {"GDATA_KEEPNUM", 0},
                     {"GDATA_MMISSION_8", 0}, {"GDATA_WEEK", 1 + upTo(9)}, {store_key::BriefWeek, 0}};
 
-        const bool rich = m_player.means == Means::Rich;
-        std::vector<Store::Entry> entries{
-            {"GDATA_MONEY", rich ? 2'000'000'000 : upTo(3'000'000)},
-            {"GDATA_BRAVE", upTo(rich ? 90'000 : 200)},
-            {"GDATA_HAPPY", upTo(rich ? 2'000 : 50)},
-            {"GDATA_LEVEL", rich ? 48 + upTo(12) : 1 + upTo(49)},
-            {"GDATA_WEEK", 1 + upTo(rich ? 400 : 40)},
-            {"GDATA_POP", upTo(rich ? 350 : 110)},
-            {"GDATA_RANKPOINT", rich ? upTo(200) * upTo(200) * upTo(200) : 0},
-            {"GDATA_KEEPMAXNUM", upTo(1) ? 10 : 30},
-            {"GDATA_ITEMCARD_COUNT", 1 + upTo(2)},
-            {"GDATA_MMISSION_10", upTo(25) * 10}, // The days attended.
-            {store_key::BriefWeek, upTo(20)},
-        };
-        for (int mission = 0, done = upTo(rich ? 8 : 3); mission < done; ++mission)
-            entries.emplace_back(fmt::format("GDATA_MMISSION_{}", mission), MM_SUCC);
-        for (int kind = 0; kind < CARD_KIND_COUNT; ++kind)
-            for (int level = 1; level <= 3; ++level)
-                entries.emplace_back(fmt::format("GDATA_ITEMCARDHOLD_RATING{}_{}", level, kind), upTo(rich ? 1 : 4) == 1);
+        DataCommon data;
+        data.guestData();
+        advance(data, m_player.means == Means::Rich);
+        furnish(*data.m_infoMom, m_player.means == Means::Rich ? 2 : 5);
+        std::vector<Store::Entry> entries = localSaveEntries(data);
+        entries.emplace_back(store_key::BriefWeek, upTo(20));
         return entries;
+    }
+
+    void advance(DataCommon& data, bool far) {
+        InfoMom& mom = *data.m_infoMom;
+        mom.m_long_Money = far ? 2'000'000'000 : upTo(3'000'000);
+        mom.m_intBrave = upTo(far ? 90'000 : 200);
+        mom.m_intHappy = upTo(far ? 2'000 : 50);
+        mom.m_int_level = far ? 48 + upTo(12) : 1 + upTo(49);
+        mom.m_intWeek = 1 + upTo(far ? 400 : 40);
+        mom.m_intPop = upTo(far ? 350 : 110);
+        mom.m_intRankPoint = far ? upTo(200) * upTo(200) * upTo(200) : 0;
+        mom.m_intCatTicket = upTo(20);
+        data.m_intDailyNum = upTo(25);
+        const int solved = upTo(far ? MISSION_COUNT - 1 : 3);
+        std::fill_n(mom.m_intMMission.begin(), solved, MM_SUCC);
+        mom.m_intMMission[solved] = upTo(1) ? MM_STARTED : MM_OPENED;
+    }
+
+    // With one in `rarity` of all there is to own.
+    void furnish(InfoMom& mom, int rarity) {
+        const auto lucky = [&] { return upTo(rarity - 1) == 0; };
+        mom.m_intKeepMaxNum = upTo(2) ? 30 : 10;
+        for (int ring = 1; ring <= RING_COUNT; ++ring)
+            if (lucky() && mom.saveItem(IM_RING, ring) == KEEP_OK)
+                mom.m_intItemInstallSet[ring % 2] = ring;
+        for (int item = CLOTH_FIRST_TOP; item < CLOTH_FIRST_SET; ++item)
+            if (lucky() && mom.saveItem(isTop(item) ? IM_CLOTH_UP : IM_CLOTH_DOWN, item) == KEEP_OK)
+                mom.m_intCloth[isBottom(item)] = item;
+        for (const int kind : {IM_KIPACKAGE_1, IM_KIPACKAGE_2, IM_KIPACKAGE_3, IM_KIPACKAGE_0, IM_KICARD_LV2, IM_KICARD_LV3,
+                               IM_KIBALLOON1, IM_KIBALLOON2, IM_KIFAT1, IM_KIDOG_W, IM_KIPROFILE})
+            if (lucky() && mom.saveItem(kind, 1) == KEEP_OK)
+                mom.setMain(kind);
+
+        InfoVisitorN& visitors = *mom.m_infoVisitorN;
+        visitors.m_intItemCardCount = 1 + upTo(2);
+        for (int cards = 50 / rarity; cards > 0; --cards) {
+            const int kind = 1 + upTo(CARD_KIND_COUNT - 1), level = 1 + upTo(2);
+            visitors.plusItemCardHold(kind, level);
+            if (kind <= REGULAR_KIND_COUNT && visitors.addLike(kind, level) >= 0)
+                visitors.plusSatisfaction(kind, 60 + upTo(80));
+        }
     }
 
     void sendPosts() {
         constexpr std::array Kinds{0, 3, 8, 12, 22, 27, 30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 42, 43, 60, 61, 111, 117};
         server::Members members(m_driver.options().dataDir + "/server.db");
-        for (std::int64_t posts = upTo(8); posts > 0; --posts)
+        for (int posts = upTo(8); posts > 0; --posts)
             members.addPost("Our Cart", {"Gift", "Goods", Kinds[upTo(Kinds.size() - 1)], 3});
     }
 
     void arrive(int inputs) {
-        if (m_player.member) {
-            storeMember("Our Cart", save());
+        const bool newcomer = m_player.means == Means::Newcomer;
+        if (m_player.member)
             sendPosts();
-        } else if (m_player.means != Means::Newcomer) {
+        if (!newcomer && m_player.member)
+            storeMember("Our Cart", save());
+        else if (!newcomer)
             storeGuest(save());
-        }
+        else if (m_player.member)
+            store().setString(store_key::LoginUid, "Our Cart"); // She has yet to name her shop.
         m_driver.launch();
-        if (m_player.means != Means::Newcomer)
-            inputs /= 10;
-        // The title, then for a newcomer the hub's tutorial and the stall's.
-        do
-            while (stay(inputs) < inputs && m_driver.scene() != G_MENU_READY) {
-            }
-        while (DataCommon::getInstance()->m_intTuto == 0 && m_inputs < 10 * inputs);
+
+        // The title, and for a newcomer the intro and both tutorials.
+        const auto arrived = [this] { return m_driver.scene() == G_MENU_READY && DataCommon::getInstance()->m_intTuto != 0; };
+        while (!arrived() && m_inputs < 5 * inputs)
+            stay(inputs / 5 + 1);
     }
 
     // Until the inputs are used up or the scene is left. Returns how many were made.
@@ -138,15 +165,16 @@ private:
 
     // What happens to a player besides her own touches.
     void interfere() {
-        switch (upTo(150)) {
+        switch (upTo(250)) {
         case 0:
             m_driver.shell().enterBackground();
             m_driver.step();
             return m_driver.shell().enterForeground();
         case 1: return m_driver.host().setNetwork(upTo(3) > 0 ? "1" : "0");
         case 2: return m_driver.host().setNextAdResults({upTo(1) ? REWARD_LOAD_FAIL : REWARD_CLOSE_FAIL});
-        case 3:
-        case 4: return keepStall(m_driver, static_cast<double>(upTo(20))); // Chance alone would never make a sale.
+        case 3: return m_driver.wait(upTo(30)); // Thieves get away, customers give up, stories play on.
+        case 4:
+        case 5: return keepStall(m_driver, upTo(20)); // Chance alone would never make a sale.
         default:
             if (director().input().focus())
                 m_driver.type("엄마@a.b");
