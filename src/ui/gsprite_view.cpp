@@ -16,20 +16,23 @@ constexpr std::array SettingsSheets{"res/New/mainSet/env1.plist", "res/New/mainS
 constexpr std::array RankNames{"NO", "B", "S", "G", "P", "R"};
 constexpr std::string_view GradeLetters = "EDCBAS";
 
+bool buttonsLoaded = false;
+
 } // namespace
 
 GspriteView* GspriteView::getInstance() {
     static GspriteView instance;
+    if (!std::exchange(buttonsLoaded, true))
+        sheets().loadForGood("res/firstRes/gCommon/gUi.plist");
     return &instance;
 }
 
 void GspriteView::reset() {
     *getInstance() = {};
+    buttonsLoaded = false;
 }
 
-GspriteView::GspriteView() {
-    sheets().loadForGood("res/firstRes/gCommon/gUi.plist");
-}
+GspriteView::GspriteView() = default;
 
 void GspriteView::commonFile2() {
     if (m_sprReady)

@@ -10,6 +10,7 @@
 #include "engine/missing.h"
 #include "engine/random.h"
 #include "engine/renderer.h"
+#include "engine/sheets.h"
 #include "engine/store.h"
 #include "playtest/screen.h"
 #include "server/game_server.h"
@@ -102,6 +103,7 @@ Driver::~Driver() {
     director().reset(); // The last replies are for nobody.
     GspriteView::reset();
     IntroClass::reset();
+    sheets() = {}; // Those loaded for good hold this run's language and this renderer's textures.
     DataCommon::destroyInstance();
     installHost(nullptr);
     store().close();
