@@ -203,12 +203,11 @@ void Driver::type(const std::string& text) {
 }
 
 void Driver::screenshot(const std::string& path) {
-    if (!m_renderer)
-        m_renderer = std::make_unique<Renderer>();
+    static Renderer renderer; // One for all drivers, since the common sheets keep their textures from one to the next.
     DrawList list;
     director().draw(list);
-    m_renderer->draw(list);
-    if (!m_renderer->savePng(path))
+    renderer.draw(list);
+    if (!renderer.savePng(path))
         throw Failure("cannot write " + path);
 }
 

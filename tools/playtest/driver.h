@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-class Renderer;
 namespace server {
 class GameServer;
 }
@@ -96,7 +95,6 @@ private:
     std::vector<std::string> m_missing;
     ScriptedHost m_host;
     std::unique_ptr<server::GameServer> m_server;
-    std::unique_ptr<Renderer> m_renderer;
     AppShell m_shell;
     long long m_frames = 0;
     bool m_launched = false;

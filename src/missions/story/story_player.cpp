@@ -68,7 +68,7 @@ void ViewMamaMission::initMMissionCom() {
     for (SpritePtr& sprite : m_sprMMStory)
         sprite = makeSprite({.anchor = Centre});
     m_lbMMStory = addCaption(*m_sprMMStoryBg,
-                             {.size = 31, .box = {1850, 160}, .valign = VAlign::Bottom, .outline = {6}, .at = {40, 10}, .z = 1});
+                             {.size = 31, .box = {1850, 160}, .valign = VAlign::Bottom, .outline = {6}, .at = {40, 26}, .z = 1});
     m_sprMMStoryBg->addMenu({.normal = "res/New/skipNor.png",
                              .pressed = "res/New/skipTou.png",
                              .at = {1920, 5},
