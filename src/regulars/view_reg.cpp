@@ -79,7 +79,7 @@ void ViewReg::initButtons() {
     m_btnPrevious = addButton(*m_sprRoot, "regArrowNor1.png", "regArrowTou1.png", {451, 136});
     m_btnNext = addButton(*m_sprRoot, "regArrowNor2.png", "regArrowTou2.png", {602, 136});
     m_btnTreat = addCaptioned("regBtnNor1.png", "regBtnTou1.png", {717, 77}, "F_REG_SETI_UP", 24, {94, 18, 100, 100});
-    m_btnList = addCaptioned("regBtnNor2.png", "regBtnTou2.png", {167, 71}, "F_REG_TITLE", 25, {84, 18, 102, 100});
+    m_btnList = addCaptioned("regBtnNor2.png", "regBtnTou2.png", {167, 71}, "F_REG_LIST", 25, {84, 18, 102, 100});
     m_sprBtnRB = addCaptioned("regBtnNor3.png", "regBtnTou3.png", {1529, 78}, "F_REG_ADD", 28, {12, 18, 194, 96});
     m_btnCancel = addCaptioned("regCancelNor1.png", "regCancelTou1.png", {}, "F_REG_CANCEL", 24, {7, 12, 88, 58});
     m_btnCancel.sprite->hide();
