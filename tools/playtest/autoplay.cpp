@@ -135,6 +135,7 @@ private:
     void put(int food) {
         const int length = m_day.m_stuBoxfood.length;
         const int cooked = m_day.m_intFood[food] + m_day.m_stuBoxfood.count(food);
+        const int escapes = m_day.m_intDadFail; // A runner who gets away takes food with him.
         switch (food) {
         case FOOD_DUMPLING: tap(DumplingArea); break;
         case FOOD_GIMMARI: tap(GimmariArea); break;
@@ -143,7 +144,7 @@ private:
         }
         while (m_day.running() && m_day.m_sprMama->busy() && m_day.m_stuBoxfood.length == length)
             m_driver.step();
-        if (m_day.m_intFood[food] + m_day.m_stuBoxfood.count(food) != cooked)
+        if (m_day.m_intDadFail == escapes && m_day.m_intFood[food] + m_day.m_stuBoxfood.count(food) != cooked)
             throw Failure(fmt::format("the stock of food {} and the tray do not add up", food));
     }
 

@@ -26,77 +26,101 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
 void DesktopGame::openStore() {
     switch (store().open(m_dataFolder.path() + "/save.db")) {
     case Store::Opened::Ok: break;
-    case Store::Opened::SetAside: m_window.showMessage(store().error()); break;
+    case Store::Opened::SetAside: tellPlayer(store().error()); break;
     case Store::Opened::Failed: throw std::runtime_error(store().error());
     }
 }
 
 // A member's upload is not awaited, but this server writes to the player's own disk, so she can be told.
 void DesktopGame::startServer() {
-    const auto tell = [this](const std::string& reason) {
-        const std::scoped_lock lock(m_serverFailureMutex);
-        m_serverFailure = reason;
-    };
-    m_server.emplace(server::Options{.database = m_dataFolder.path() + "/server.db", .onFailure = tell});
+    m_server.emplace(server::Options{.database = m_dataFolder.path() + "/server.db",
+                                     .onFailure = [this](const auto& reason) { tellPlayer(saveFailedMessage(reason)); }});
 }
 
-void DesktopGame::finishSaving() {
-    if (!store().commit())
-        m_window.showMessage(store().error());
-    std::unique_lock lock(m_serverFailureMutex);
-    const std::string reason = std::exchange(m_serverFailure, {});
-    lock.unlock();
-    if (!reason.empty())
-        m_window.showMessage(saveFailedMessage(reason));
+void DesktopGame::tellPlayer(std::string text) {
+    const std::scoped_lock lock(m_untoldMutex);
+    m_untold = std::move(text);
+}
+
+void DesktopGame::showNextNotice() {
+    const std::scoped_lock lock(m_untoldMutex);
+    if (!m_notice && !m_untold.empty())
+        m_notice.emplace(std::exchange(m_untold, {}));
 }
 
 DesktopGame::Ending DesktopGame::play() {
+    installHost(&m_host);
+    m_shell.launch();
+    runFrames();
+    http().drain();
+    showNextNotice(); // The last upload may have failed.
+    runFrames();
+    installHost(nullptr);
+    return m_ending;
+}
+
+void DesktopGame::runFrames() {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
     // A display of 60 Hz sets the pace by itself; this holds back a faster one, or none.
     constexpr Seconds ShortestFrame(FrameSeconds * 0.97);
 
-    installHost(&m_host);
-    m_shell.launch();
-    for (auto last = Clock::now(); !director().ended();) {
+    for (auto last = Clock::now(); !director().ended() || m_notice;) {
         std::this_thread::sleep_until(last + ShortestFrame);
         const auto now = Clock::now();
         frame(Seconds(now - std::exchange(last, now)).count());
     }
-    http().drain();
-    finishSaving();
-    installHost(nullptr);
-    return m_ending;
+}
+
+Window::Handlers DesktopGame::windowHandlers() {
+    const auto minimised = [this] {
+        m_minimised = true;
+        m_shell.enterBackground();
+    };
+    const auto restored = [this] {
+        m_minimised = false;
+        m_shell.enterForeground();
+        if (m_video) // Under a video the game stays still until the result wakes it.
+            director().stopLoop();
+    };
+    const auto closed = [this] {
+        if (m_notice)
+            m_notice->dismiss();
+        if (!director().ended())
+            leave(Ending::Quit);
+    };
+    return {.minimised = minimised, .restored = restored, .closed = closed};
+}
+
+Input& DesktopGame::frontInput() {
+    if (m_notice)
+        return m_notice->input();
+    return m_video ? m_video->input() : director().input();
 }
 
 void DesktopGame::frame(double seconds) {
-    m_window.pollEvents(m_video ? m_video->input() : director().input(), {.minimised =
-                                                                              [this] {
-                                                                                  m_minimised = true;
-                                                                                  m_shell.enterBackground();
-                                                                              },
-                                                                          .restored =
-                                                                              [this] {
-                                                                                  m_minimised = false;
-                                                                                  // Under a video the game stays still until the
-                                                                                  // result wakes it.
-                                                                                  m_shell.enterForeground();
-                                                                                  if (m_video)
-                                                                                      director().stopLoop();
-                                                                              },
-                                                                          .closed = [this] { leave(Ending::Quit); }});
-    if (m_video && !m_minimised) {
-        m_video->advance(seconds);
-        if (m_video->finished())
+    m_window.pollEvents(frontInput(), windowHandlers());
+    if (m_notice) {
+        m_notice->advance();
+        if (m_notice->finished())
+            m_notice.reset();
+    } else {
+        if (m_video && !m_minimised)
+            m_video->advance(seconds);
+        if (m_video && m_video->finished())
             m_video.reset();
+        director().frame(seconds);
     }
-    director().frame(seconds);
-    finishSaving();
+    if (!store().commit())
+        tellPlayer(store().error());
+    showNextNotice();
 
     m_drawList.clear();
     director().draw(m_drawList);
     if (m_video)
         m_video->draw(m_drawList);
+    if (m_notice)
+        m_notice->draw(m_drawList);
     m_window.show(m_drawList);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/app_shell.h"
 #include "platform/desktop/data_folder.h"
+#include "platform/desktop/notice_card.h"
 #include "platform/desktop/video_card.h"
 #include "platform/desktop/window.h"
 #include "platform/host/desktop_host.h"
@@ -29,19 +30,24 @@ public:
 private:
     void openStore();
     void startServer();
-    // Commits the store, and tells the player of a save that failed.
-    void finishSaving();
+    // Any thread may call this.
+    void tellPlayer(std::string text);
+    void showNextNotice();
+    void runFrames();
+    Window::Handlers windowHandlers();
+    Input& frontInput();
     void frame(double seconds);
     void leave(Ending ending);
 
     DataFolder m_dataFolder;
     Window m_window;
     DesktopHost m_host;
-    std::mutex m_serverFailureMutex;
-    std::string m_serverFailure;
+    std::mutex m_untoldMutex;
+    std::string m_untold;
     std::optional<server::GameServer> m_server;
     AppShell m_shell;
     std::optional<VideoCard> m_video;
+    std::optional<NoticeCard> m_notice;
     DrawList m_drawList;
     Ending m_ending = Ending::Quit;
     bool m_minimised = false;

@@ -2,10 +2,10 @@
 
 #include "engine/edit_box.h"
 #include "engine/files.h"
-#include "engine/log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -34,10 +34,10 @@ std::shared_ptr<SDL_Window> openWindow(const char* title, bool fullscreen) {
     SDL_GetDisplayUsableBounds(0, &room);
     const float scale = std::min({1.0F, LargestShareOfDisplay * static_cast<float>(room.w) / ScreenSize.width,
                                   LargestShareOfDisplay * static_cast<float>(room.h) / ScreenSize.height});
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(std::lround(ScreenSize.width * scale)),
-                                          static_cast<int>(std::lround(ScreenSize.height * scale)),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    SDL_Window* window = SDL_CreateWindow(
+        title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(ScreenSize.width * scale)),
+        static_cast<int>(std::lround(ScreenSize.height * scale)),
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window)
         throw std::runtime_error(fmt::format("The game's window cannot be opened ({}).", SDL_GetError()));
     if (const SurfacePtr icon{IMG_Load(files::fullPath("res/desktop/icon.png").c_str()), SDL_FreeSurface})
@@ -100,11 +100,6 @@ void Window::show(const DrawList& list) {
     m_renderer.present();
 }
 
-void Window::showMessage(const std::string& text) const {
-    logWarning("{}", text);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(m_window.get()), text.c_str(), m_window.get());
-}
-
 void Window::handleWindowEvent(int event, const Handlers& handlers) {
     const bool comesBack = event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED;
     if (m_minimised ? comesBack : event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -134,7 +129,8 @@ void Window::followFocus(const EditBoxPtr& focus) {
         return;
     const Point pointsPerPixel{toDesign(1, 0).x, ScreenSize.height - toDesign(0, 1).y};
     const Rect box = focus->screenBox();
-    const SDL_Rect area{static_cast<int>(box.x / pointsPerPixel.x), static_cast<int>((ScreenSize.height - box.top()) / pointsPerPixel.y),
+    const SDL_Rect area{static_cast<int>(box.x / pointsPerPixel.x),
+                        static_cast<int>((ScreenSize.height - box.top()) / pointsPerPixel.y),
                         static_cast<int>(box.width / pointsPerPixel.x), static_cast<int>(box.height / pointsPerPixel.y)};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();

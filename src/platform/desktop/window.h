@@ -19,8 +19,6 @@ public:
 
     void pollEvents(Input& input, const Handlers& handlers);
     void show(const DrawList& list);
-    // Waits until the player has read it.
-    void showMessage(const std::string& text) const;
 
 private:
     void handleWindowEvent(int event, const Handlers& handlers);
