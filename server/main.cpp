@@ -33,7 +33,7 @@ void send(const std::string& database, const std::string& uid, const server::Pos
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     server::Options options;
     CLI::App app("Tabbernook's game server: members' saves, the post box and the ranking.", "tabbernook-server");
     app.add_option("--db", options.database, "The SQLite file, created when there is none")->required();
@@ -52,13 +52,11 @@ int main(int argc, char** argv) {
     sending->add_option("--amount", post.awardNum, "How much of it")->default_val(1)->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        if (*sending)
-            send(options.database, uid, post);
-        else
-            serve(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "tabbernook-server: {}\n", error.what());
-        return 1;
-    }
+    if (*sending)
+        send(options.database, uid, post);
+    else
+        serve(options);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "tabbernook-server: %s\n", error.what());
+    return 1;
 }

@@ -18,7 +18,7 @@ void Popups::showComPopup(const PopupKind& kind, std::function<void()> onOk, std
 }
 
 // Takes a copy, because an answer may open the next popup.
-void Popups::answer(std::function<void()> then) {
+void Popups::answer(std::function<void()> then) { // NOLINT(performance-unnecessary-value-param)
     m_sprComPopup->hide();
     scene().playEffect(sfx::Confirm);
     if (then)

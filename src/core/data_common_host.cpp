@@ -87,7 +87,7 @@ void DataCommon::callbackExtension(int kind, const std::string& folder) {
         files::addFallbackFolder(folder);
 }
 
-void DataCommon::deliver(Callback slot, int result) {
+void DataCommon::deliver(Callback slot, int result) { // NOLINT(performance-unnecessary-value-param)
     if (slot)
         slot(result);
 }

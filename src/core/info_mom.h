@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+inline constexpr const char* NobodyRanked = "No Data"; // The name in every row of a guest's top list.
+
 struct RankEntry {
     std::string name;
     int point = 0;

@@ -106,7 +106,7 @@ void load(const std::string& key, std::string& member) {
 void completeGuest(InfoMom& mom) {
     for (int kind = 1; CardRecord & card : mom.m_infoVisitorN->m_stuItemCardHold)
         card.m_intCardKind = kind++;
-    mom.m_stuRankTop.fill({.name = "No Data"});
+    mom.m_stuRankTop.fill({.name = NobodyRanked});
     mom.m_intGameRating = mom.returnRaiting();
     mom.initRe();
 }

@@ -19,7 +19,7 @@ void Node::addChild(const NodePtr& child) {
 }
 
 void Node::addChild(const NodePtr& child, int z) {
-    const NodePtr held = child; // `child` may be the very entry that is erased next.
+    const NodePtr held = child->shared_from_this(); // `child` may be the very entry that is erased next.
     if (held->m_parent)
         std::erase(held->m_parent->m_children, held);
     held->m_z = z;

@@ -21,7 +21,7 @@ struct Condition {
     std::function<std::string()> found = [] { return std::string(); };
 };
 
-Condition valueIs(std::function<Store::Value()> actual, const Store::Value& wanted) {
+Condition valueIs(const std::function<Store::Value()>& actual, const Store::Value& wanted) {
     return {[=] { return toText(actual()) == toText(wanted); }, [=] { return ": it is " + toText(actual()); }};
 }
 
@@ -105,7 +105,7 @@ void shot(Driver& driver, Words& words) {
 void printDump(Driver& driver, Words&) {
     proofreadScreen();
     driver.collectMissing();
-    std::cout << dump(driver) << std::endl;
+    std::cout << dump(driver) << '\n' << std::flush;
 }
 
 const std::map<std::string, void (*)(Driver&, Words&)> Commands{

@@ -84,7 +84,8 @@ void Thief::dragKnife(Point delta) {
     if (!m_intThiefFight || !m_intThiefDrag || !scene().atWork())
         return;
     m_sprThiefKnife->setPosition(m_sprThiefKnife->position() + delta);
-    if (m_intThiefCheckSound < MovesWithSound && m_intThiefCheckSound++ % MovesPerScrape == 0)
+    const int move = m_intThiefCheckSound++;
+    if (move < MovesWithSound && move % MovesPerScrape == 0)
         playEffect(sfx::ThiefSneak);
 
     // The knife's tip has to pass the line leftwards, then rightwards, and so on.

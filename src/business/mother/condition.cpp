@@ -32,7 +32,8 @@ Condition::Gauge addGauge(Node& root, const GaugeLayout& layout, int potions) {
 }
 
 float wholePercent(std::int64_t value, int maximum) {
-    return static_cast<float>(value * 100 / std::max(maximum, 1));
+    const std::int64_t percent = value * 100 / std::max(maximum, 1);
+    return static_cast<float>(percent);
 }
 
 } // namespace

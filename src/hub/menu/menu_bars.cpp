@@ -76,7 +76,8 @@ void MenuBars::initDrawMenu() {
 
 void MenuBars::addTopBar() {
     m_sprMenuTop = scene().addSprite({.frame = "menuTopBar.png", .at = TopBarIn, .z = layer::Bars});
-    const auto add = [this](MenuTag tag, std::string normal, std::string pressed, Point at, Point anchor = BottomLeft) {
+    const auto add = [this](MenuTag tag, const std::string& normal, const std::string& pressed, Point at,
+                            Point anchor = BottomLeft) {
         return addButton(scene(), *m_sprMenuTop, tag, {.normal = normal, .pressed = pressed, .at = at, .anchor = anchor});
     };
     add(MenuTag::Ranking, localFrame("menuNoticeN.png"), localFrame("menuNoticeP.png"), {-260, -245});

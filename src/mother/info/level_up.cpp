@@ -28,10 +28,12 @@ constexpr Refusal TopLevel{"newTextMi2.png", "F_POPUP_Lv1", "F_POPUP_Lv2"};
 } // namespace
 
 void ViewMamaInfo::initLevel() {
-    addCaption(*m_sprMiBg, {.text = lala::getString("MI_LEVEL"), .size = 44, .box = {110, 64}, .outline = {4}, .at = {1012, 770}});
+    addCaption(*m_sprMiBg,
+               {.text = lala::getString("MI_LEVEL"), .size = 44, .box = {110, 64}, .outline = {4}, .at = {1012, 770}});
     m_lbMiLevel = m_sprMiBg->addDigits({.strip = LevelDigits, .at = {1129, 772}});
     m_sprMiLevelBtn = m_sprMiBg->addSprite({.frame = "miLevelTou.png", .at = {983, 644}, .opacity = 0});
-    addCaption(*m_sprMiLevelBtn, {.text = lala::getString("MI_LEVEL_UP"), .size = 32, .box = {146, 76}, .outline = {3}, .at = {144, 22}});
+    addCaption(*m_sprMiLevelBtn,
+               {.text = lala::getString("MI_LEVEL_UP"), .size = 32, .box = {146, 76}, .outline = {3}, .at = {144, 22}});
     m_lbMiLevelCost = m_sprMiBg->addLabel({.koreanFont = Font37T, .size = 24, .at = {1103, 686}, .anchor = BottomRight});
     drawLevel();
 }
@@ -47,12 +49,13 @@ void ViewMamaInfo::initLevelPopup() {
     m_sprMiLevelEff = m_sprMiBg->addSprite({.frame = "miLevelBuff1.png", .at = {667, 459}, .opacity = 0});
 
     m_sprMiDark = m_sprMiBg->addSprite({.frame = "MMDark.png", .opacity = 125, .visible = false});
-    m_sprMiLevelPopup = addMessagePopup(*m_sprMiDark, {.onOk = [this] { confirmLevelPopup(); }, .onCancel = [this] { cancelLevelPopup(); }});
+    m_sprMiLevelPopup =
+        addMessagePopup(*m_sprMiDark, {.onOk = [this] { confirmLevelPopup(); }, .onCancel = [this] { cancelLevelPopup(); }});
     m_lbMiPopTitle = m_sprMiLevelPopup->addLabel({.size = 29, .box = {498, 70}, .color = {255, 243, 92}, .visible = !isKorean()});
     m_lbMiPopMsg = m_sprMiLevelPopup->addLabel({.size = 29, .box = {498, 70}, .visible = !isKorean()});
     m_sprMiPopText = m_sprMiLevelPopup->addSprite({.frame = "newTextMi1.png", .visible = isKorean()});
-    m_lbMiPopCost =
-        m_sprMiLevelPopup->addLabel({.koreanFont = FontDaum, .size = 30, .box = {160, 40}, .color = {239, 239, 239}, .at = {230, 97}});
+    m_lbMiPopCost = m_sprMiLevelPopup->addLabel(
+        {.koreanFont = FontDaum, .size = 30, .box = {160, 40}, .color = {239, 239, 239}, .at = {230, 97}});
 
     m_sprMiBanner = m_sprMiBg->addSprite({.frame = "up3MamaBg.png", .visible = false});
     m_sprMiBannerEff = m_sprMiBanner->addSprite({.frame = "up3MamaEff10L.png", .at = {960, 215}, .anchor = BottomCentre});
@@ -87,9 +90,13 @@ void ViewMamaInfo::miLevelPopup(int verdict) {
     }
     const int next = m_infoMom->m_int_level + 1;
     m_sprMiPopText->setFrame("newTextMi1.png");
-    m_sprMiPopText->addLabel(
-        {.text = std::to_string(next), .koreanFont = Font1, .size = 30, .box = {50, 34}, .color = {255, 242, 92}, .at = {297, 118}});
-    m_lbMiPopTitle->setText(fmt::format("MaMa Lv.{}", next));
+    m_sprMiPopText->addLabel({.text = std::to_string(next),
+                              .koreanFont = Font1,
+                              .size = 30,
+                              .box = {50, 34},
+                              .color = {255, 242, 92},
+                              .at = {297, 118}});
+    m_lbMiPopTitle->setText(lala::getString("MI_NEXT_LEVEL") + std::to_string(next));
     m_lbMiPopMsg->setText(lala::getString("F_MI_POPUP_MSG1"));
     m_lbMiPopCost->setText(std::to_string(m_infoMom->m_intLevelNum));
 }
@@ -119,7 +126,8 @@ void ViewMamaInfo::levelUp() {
 
     m_lbMiLevel->restart(sequence(scaleTo(0.1, 1.1f), scaleTo(0.1, 1)));
     m_sprMiLevelEff->setFrame("miLevelBuff1.png");
-    m_sprMiLevelEff->restart(sequence(fadeIn(0.1), animate(numbered("miLevelBuff{}.png", {1, 1, 2, 2, 3, 3, 4, 4, 4}), 0.1), fadeOut(0.1)));
+    m_sprMiLevelEff->restart(
+        sequence(fadeIn(0.1), animate(numbered("miLevelBuff{}.png", {1, 1, 2, 2, 3, 3, 4, 4, 4}), 0.1), fadeOut(0.1)));
     if (std::ranges::count(BannerLevels, level))
         showBanner(level);
     playEffect(sfx::LevelUpDone);
@@ -134,7 +142,8 @@ void ViewMamaInfo::showBanner(int level) {
     m_sprMiBanner->show();
     m_sprMiBannerEff->setFrame(fmt::format("up3MamaEff{}L.png", level));
     m_sprMiBannerNum->setFrame(fmt::format("up3MamaNum{}L.png", level));
-    m_sprMiBannerNum->restart(sequence(repeat(sequence(scaleTo(0.2, 1.1f), scaleTo(0.2, 1)), 2), after(0.5, [this] { m_sprMiBanner->hide(); })));
+    m_sprMiBannerNum->restart(
+        sequence(repeat(sequence(scaleTo(0.2, 1.1f), scaleTo(0.2, 1)), 2), after(0.5, [this] { m_sprMiBanner->hide(); })));
     playEffect(randomInt(sfx::Rank1, sfx::Rank3));
 }
 

@@ -16,7 +16,7 @@ constexpr std::int64_t LongMoney = 1'000'000'000;
 std::string nextTierText(const InfoMom& mom) {
     const int tier = mom.m_intRankMark;
     if (mom.m_int_level < RankingLevel || tier < 1)
-        return "No Data";
+        return lala::getString("RANK_NO_DATA");
     if (tier >= TierCount)
         return lala::getString("RANK_TOP_POINT") + " ";
     // The points can be ahead of the tier: a promotion waits for the server, and for room in the storage box.

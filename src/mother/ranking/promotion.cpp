@@ -54,7 +54,8 @@ void ViewRanking::initComPopup() {
     m_sprComPopup = addSprite({.frame = "MMDark.png", .z = MessageZ, .opacity = 125, .visible = false});
     m_sprComPopupBg = addMessagePopup(*m_sprComPopup, {.captionSize = 28, .onOk = dismiss});
     if (isKorean()) {
-        m_lbComTitle = m_sprComPopupBg->addLabel({.koreanFont = Font1, .size = 30, .box = {504, 34}, .color = {255, 242, 92}, .at = {19, 174}});
+        m_lbComTitle = m_sprComPopupBg->addLabel(
+            {.koreanFont = Font1, .size = 30, .box = {504, 34}, .color = {255, 242, 92}, .at = {19, 174}});
         m_lbComText = m_sprComPopupBg->addLabel({.koreanFont = Font1, .size = 30, .box = {504, 70}, .at = {19, 113}});
     } else {
         m_lbComText = m_sprComPopupBg->addLabel({.size = 30, .box = {504, 106}, .outline = {2}, .at = {20, 110}});
@@ -84,9 +85,11 @@ void ViewRanking::startRankUp() {
     const FrameNames motion = numbered(fmt::format("rewardMotion{}_{{}}.png", tier), {1, 1, 1, 2, 2, 3, 3, 4, 4, 5});
     m_sprRankUpMotion = m_sprRankUpBg->addSprite({.frame = motion.front(), .at = {653, 417}});
     m_sprRankUpMotion->run(animate(motion, 0.1));
-    m_sprRankUpText = m_sprRankUpBg->addSprite({.frame = fmt::format("rewardText1_{}.png", tier), .at = {581, 205}, .visible = isKorean()});
+    m_sprRankUpText =
+        m_sprRankUpBg->addSprite({.frame = fmt::format("rewardText1_{}.png", tier), .at = {581, 205}, .visible = isKorean()});
     m_sprRankUpOk = m_sprRankUpBg->addSprite({.frame = localFrame("rewardBtnTouch2.png"), .at = {847, 12}, .visible = false});
-    addCaption(*m_sprRankUpBg, {.text = lala::getString("POPUP_OK"), .size = 48, .box = {200, 70}, .outline = {2}, .at = {860, 30}});
+    addCaption(*m_sprRankUpBg,
+               {.text = lala::getString("POPUP_OK"), .size = 48, .box = {200, 70}, .outline = {2}, .at = {860, 30}});
 
     const auto addLine = [this](const std::string& text, float width, Align align, Color color, Point at) {
         return m_sprRankUpBg->addLabel(
@@ -94,7 +97,7 @@ void ViewRanking::startRankUp() {
     };
     constexpr Color Sky{189, 247, 255};
     m_lbRankUp1 = addLine(lala::getString("F_RANK_POPUP1"), 500, Align::Centre, Sky, {710, 292});
-    m_lbRankUp2 = addLine(Tiers[tier - 1].name, 420, Align::Right, {255, 241, 104}, {374, 207});
+    m_lbRankUp2 = addLine(lala::getString(fmt::format("RANK_TIER_TAG{}", tier)), 420, Align::Right, {255, 241, 104}, {374, 207});
     m_lbRankUp3 = addLine(lala::getString("F_RANK_POPUP2"), 602, Align::Left, Sky, {814, 207});
 }
 

@@ -16,16 +16,15 @@ inline constexpr int TierCount = 5;
 struct Tier {
     int points; // From which it is reached. Bronze takes the level instead.
     const char* art;
-    const char* name;
     int fanfare, rewardSound;
 };
 
 inline constexpr std::array<Tier, TierCount> Tiers{{
-    {0, "Bronze", "[bronze]", sfx::Rank1, sfx::RankReward1},
-    {50'000, "Silver", "[silver]", sfx::Rank2, sfx::RankReward1},
-    {300'000, "Gold", "[gold]", sfx::Rank3, sfx::RankReward2},
-    {1'500'000, "Platinum", "[platinum]", sfx::Rank4, sfx::RankReward2},
-    {5'000'000, "Royal", "[Royal]", sfx::Rank5, sfx::RankReward3},
+    {0, "Bronze", sfx::Rank1, sfx::RankReward1},
+    {50'000, "Silver", sfx::Rank2, sfx::RankReward1},
+    {300'000, "Gold", sfx::Rank3, sfx::RankReward2},
+    {1'500'000, "Platinum", sfx::Rank4, sfx::RankReward2},
+    {5'000'000, "Royal", sfx::Rank5, sfx::RankReward3},
 }};
 
 // The emblem follows the points, so it can be ahead of the tier that was granted.

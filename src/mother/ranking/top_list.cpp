@@ -25,14 +25,15 @@ constexpr int tabY(int tab) {
 void ViewRanking::initTopList() {
     m_sprRankBg->addSprite({.frame = "rankNumBg.png", .at = {174, 183}});
     for (int row = 0; row < MedalCount; ++row)
-        m_sprRankNumBg[row] = m_sprRankBg->addSprite({.frame = fmt::format("rankNumBg{}.png", row + 1), .at = {182, Rows[row].medalY}});
+        m_sprRankNumBg[row] =
+            m_sprRankBg->addSprite({.frame = fmt::format("rankNumBg{}.png", row + 1), .at = {182, Rows[row].medalY}});
     m_sprRankScroll = m_sprRankBg->addSprite({.frame = "rankScroll.png"});
     for (int row = 0; row < RowCount; ++row) {
         m_lbTopNum[row] = m_sprRankBg->addDigits({.strip = PlaceDigits, .anchor = BottomRight});
-        m_lbTopName[row] =
-            m_sprRankBg->addLabel({.size = 32, .box = {350, 56}, .valign = VAlign::Bottom, .color = RowColor, .at = {403, Rows[row].nameY}});
-        m_lbTopPoint[row] =
-            m_sprRankBg->addLabel({.koreanFont = FontDaum, .size = 32, .box = {350, 56}, .color = RowColor, .at = {403, Rows[row].pointsY}});
+        m_lbTopName[row] = m_sprRankBg->addLabel(
+            {.size = 32, .box = {350, 56}, .valign = VAlign::Bottom, .color = RowColor, .at = {403, Rows[row].nameY}});
+        m_lbTopPoint[row] = m_sprRankBg->addLabel(
+            {.koreanFont = FontDaum, .size = 32, .box = {350, 56}, .color = RowColor, .at = {403, Rows[row].pointsY}});
     }
     drawRankScroll(0);
 }
@@ -44,7 +45,7 @@ void ViewRanking::drawRankScroll(int tab) {
         const bool twoDigits = index + 1 >= 10;
         m_lbTopNum[row]->setNumber(entry.number);
         m_lbTopNum[row]->setPosition({twoDigits ? 276 : 253, Rows[row].placeY});
-        m_lbTopName[row]->setText(entry.name);
+        m_lbTopName[row]->setText(entry.name == NobodyRanked ? lala::getString("RANK_NO_DATA") : entry.name);
         m_lbTopPoint[row]->setText(std::to_string(entry.point));
     }
     for (const SpritePtr& medal : m_sprRankNumBg)
