@@ -28,3 +28,8 @@ option(TABBERNOOK_FUZZ "Instrument for libFuzzer and build the fuzzers (Clang on
 if(TABBERNOOK_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# The stable_sort of GCC 12's library calls a function that the same library deprecates, and Clang holds that against the caller.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    set_property(SOURCE src/engine/textures.cpp APPEND PROPERTY COMPILE_OPTIONS -Wno-deprecated-declarations)
+endif()
