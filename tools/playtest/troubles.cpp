@@ -10,7 +10,7 @@ using namespace business;
 void sawLine(Driver& driver, const Sprite& knife) {
     constexpr int LeftOfLine = 1250, RightOfLine = 1400;
     const Rect box = knife.screenBox();
-    const float target = box.x > (LeftOfLine + RightOfLine) / 2 ? LeftOfLine : RightOfLine;
+    const float target = box.x > (LeftOfLine + RightOfLine) / 2.0F ? LeftOfLine : RightOfLine;
     driver.drag(box.centre(), box.centre() + Point{target - box.x, 0}, 0.2);
 }
 

@@ -40,7 +40,7 @@ void Tutorial::advance() {
     m_intTutoNum = std::min(m_intTutoNum + 1, m_script.size() - 1);
 }
 
-void Tutorial::onNext(Deed deed) {
+void Tutorial::onNext(const Deed& deed) {
     m_script.push_back({.touched = [this](Point point) { return m_guide->pressNext(point); },
                         .deed =
                             [this, deed] {

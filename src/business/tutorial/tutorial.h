@@ -26,7 +26,7 @@ private:
     };
 
     // These write the script.
-    void onNext(Deed deed);
+    void onNext(const Deed& deed);
     void onTouch(std::function<bool(Point)> hits, Deed deed);
     void once(std::function<bool()> happened, Deed deed);
     void pages(Side side, int first, int last);
