@@ -42,7 +42,7 @@ private:
 };
 
 template <typename Effect>
-Action timed(double seconds, Effect effect) {
+Action timed(double seconds, const Effect& effect) {
     return {seconds, [seconds, effect] { return std::make_unique<TimedRun<Effect>>(seconds, effect); }};
 }
 

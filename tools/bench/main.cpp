@@ -20,8 +20,9 @@ constexpr std::pair<const char*, int> Scenes[]{
     {"mother", G_MENU_MAMAINFO}, {"ranking", G_MENU_RANKING}, {"regulars", G_MENU_REG}, {"shop", G_MENU_ITEMSHOP},
     {"box", G_MENU_ITEMKEEP},    {"missions", G_MENU_MISSION}};
 
-// Over the tenth of the frames that have the most quads.
+// Over the tenth of the replayed frames that have the most quads.
 Counters againstReplay(std::vector<FrameTime> frames) {
+    std::erase_if(frames, [](const FrameTime& frame) { return frame.replay == 0; });
     std::ranges::sort(frames, std::greater(), &FrameTime::quads);
     frames.resize(frames.size() / 10);
     double whole = 0;
@@ -52,8 +53,14 @@ void playStories(Rig& rig, int step) {
         rig.playEndStory(index);
 }
 
+// A drawn day takes minutes, so two measures share one.
+const std::vector<FrameTime>& timedDay(Rig& rig) {
+    static const std::vector<FrameTime> frames = rig.timeFrames([&] { rig.playDay(); }, true);
+    return frames;
+}
+
 Counters dayFrame(Rig& rig) {
-    return againstReplay(rig.timeFrames([&] { rig.playDay(); }, true));
+    return againstReplay(timedDay(rig));
 }
 
 Counters hubFrame(Rig& rig) {
@@ -70,7 +77,7 @@ Counters dayWithoutDrawing(Rig& rig) {
 }
 
 Counters dayEvenness(Rig& rig) {
-    return evenness(rig.timeFrames([&] { rig.playDay(); }));
+    return evenness(timedDay(rig));
 }
 
 Counters storyEvenness(Rig& rig) {

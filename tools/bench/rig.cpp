@@ -14,6 +14,7 @@ namespace bench {
 namespace {
 
 constexpr int HighestGradePop = 400;
+constexpr std::size_t FramesPerReplay = 8;
 
 std::string guestWithEverything() {
     std::string line = fmt::format("guest GDATA_POP={} GDATA_LEVEL=60 GDATA_WEEK=30 GDATA_ITEMCARD_COUNT=3", HighestGradePop);
@@ -64,7 +65,7 @@ std::vector<FrameTime> Rig::timeFrames(const std::function<void()>& play, bool w
     m_driver.onFrame = [&] {
         draw();
         times.push_back({.whole = millisecondsSince(start), .quads = m_list.quads().size()});
-        if (withReplay) {
+        if (withReplay && times.size() % FramesPerReplay == 0) {
             start = Clock::now();
             replay();
             times.back().replay = millisecondsSince(start);

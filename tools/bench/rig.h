@@ -13,7 +13,7 @@ double millisecondsSince(Clock::time_point start);
 
 struct FrameTime {
     double whole = 0;  // Milliseconds of the game's step and its drawing.
-    double replay = 0; // Milliseconds of the same quads straight through SDL, when asked for.
+    double replay = 0; // Milliseconds of the same quads straight through SDL; 0 for most frames.
     std::size_t quads = 0;
 };
 

@@ -59,7 +59,7 @@ void CutIns::loadCutIns() {
             scene().loadSheets({fmt::format("res/New/vip/busCardIL{}_{}.plist", kind, star)});
 }
 
-void CutIns::playCutIn(int kind, int star, std::function<void()> then) {
+void CutIns::playCutIn(int kind, int star, const std::function<void()>& then) {
     if (!hasCutIn(star))
         return then();
     scene().m_intView = VIEW_CUTIN;

@@ -13,7 +13,7 @@ struct CutIns : Feature<CutIns> {
     // Only those of today's regulars, for each is a screenful of pictures.
     void loadCutIns();
     // Holds the day for the cut-in of customer kind 1 to 7, then calls. A bronze card has none, and calls at once.
-    void playCutIn(int kind, int star, std::function<void()> then);
+    void playCutIn(int kind, int star, const std::function<void()>& then);
 };
 
 } // namespace business

@@ -24,8 +24,9 @@ void Traffic::openTraffic() {
 void Traffic::playgame() {
     if (scene().m_intDayTime != TIME_CLOSING)
         for (int slot = 0; slot < SlotCount; ++slot)
-            if (m_intRmT[slot] != Away && --m_intRmT[slot] == 0)
-                spawn(slot);
+            if (m_intRmT[slot] != Away)
+                if (--m_intRmT[slot] == 0)
+                    spawn(slot);
     moveLine();
     moveRooms();
 }
