@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -17,10 +18,9 @@ constexpr int DecoderThreads = 6;
 constexpr int DecodesAhead = 3;
 
 SurfacePtr decode(const std::string& file) {
-    const SurfacePtr loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    SurfacePtr pixels(IMG_Load(file.c_str()), SDL_FreeSurface);
     SDL_TLSCleanup(); // SDL keeps an error text for each thread, and frees it only for threads of its own.
-    // Converted here to what textures hold, so that the main thread only copies.
-    return {loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr, SDL_FreeSurface};
+    return pixels;
 }
 
 } // namespace
@@ -36,13 +36,17 @@ Textures::Textures(std::shared_ptr<SDL_Renderer> renderer, std::size_t budgetByt
 
 void Textures::prepare(const DrawList& list) {
     ++m_frame;
-    for (const Quad& quad : list.quads()) {
-        quad.picture->m_lastWanted = m_frame;
-        fetch(*quad.picture);
-    }
+    std::vector<Picture*> absent;
     for (const Quad& quad : list.quads())
-        if (quad.picture->m_painted || quad.picture->m_decoding.valid())
-            upload(*quad.picture);
+        if (std::exchange(quad.picture->m_lastWanted, m_frame) != m_frame && !quad.picture->m_texture && !quad.picture->m_damaged)
+            absent.push_back(quad.picture);
+
+    // The largest are started first and awaited last, so that the others are uploaded meanwhile.
+    std::ranges::sort(absent, std::greater(), &Picture::bytes);
+    for (Picture* picture : absent)
+        fetch(*picture);
+    for (auto picture = absent.rbegin(); picture != absent.rend(); ++picture)
+        upload(**picture);
 }
 
 void Textures::tidy() {

@@ -25,9 +25,10 @@ void fadeAllOut(std::initializer_list<SpritePtr> sprites) {
 void drift(Sprite& cloud) {
     const int start = randomInt(1900, 4200);
     const int distance = start + 500;
+    const int wholeSeconds = distance / CloudSpeed;
     cloud.setPosition({start, ScreenSize.height});
     cloud.restart(
-        repeat(sequence(fadeIn(3), moveBy(distance / CloudSpeed, {-distance, 0}), place({distance, ScreenSize.height})), Rounds));
+        repeat(sequence(fadeIn(3), moveBy(wholeSeconds, {-distance, 0}), place({distance, ScreenSize.height})), Rounds));
 }
 
 void twinkle(Sprite& star) {
