@@ -34,6 +34,9 @@ class Game:
     def __init__(self, bin_dir, folder):
         self.folder, self.log = folder, folder / "log"
         environment = os.environ | {"LC_ALL": "C", "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(folder / "heard.raw")}
+        # The X and desktop-bus libraries under SDL keep a little memory to the end of the process, where the leak
+        # checker can no longer name them. The game's own leaks are looked for in playtest, under the same sanitizers.
+        environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         with self.log.open("w") as log:
             self.process = subprocess.Popen([bin_dir / "tabbernook", "--data-dir", folder / "data"], env=environment, stderr=log)
 
