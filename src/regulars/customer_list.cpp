@@ -12,9 +12,9 @@ struct Customer {
 
 // Customers who need the same satisfaction share a hint.
 constexpr Customer Customers[CARD_KIND_COUNT] = {
-    {"F_SET_GUIDE_T2_1_2", "F_INFO2_CHAR1"}, {"F_SET_GUIDE_T2_1_3", "F_INFO2_CHAR2"}, {"F_SET_GUIDE_T2_1_4", "F_INFO2_CHAR2"},
-    {"F_SET_GUIDE_T2_1_5", "F_INFO2_CHAR4"}, {"F_SET_GUIDE_T2_1_6", "F_INFO2_CHAR5"}, {"F_SET_GUIDE_T2_2_1", "F_INFO2_CHAR6"},
-    {"F_SET_GUIDE_T2_2_2", "F_INFO2_CHAR6"}, {"F_SET_GUIDE_T2_2_6", "F_INFO2_CHAR8"}, {"F_SET_GUIDE_T2_2_4", "F_INFO2_CHAR9"},
+    {"F_SET_GUIDE_T2_1_2", "F_INFO2_CHAR1"},  {"F_SET_GUIDE_T2_1_3", "F_INFO2_CHAR2"}, {"F_SET_GUIDE_T2_1_4", "F_INFO2_CHAR2"},
+    {"F_SET_GUIDE_T2_1_5", "F_INFO2_CHAR4"},  {"F_SET_GUIDE_T2_1_6", "F_INFO2_CHAR5"}, {"F_SET_GUIDE_T2_2_1", "F_INFO2_CHAR6"},
+    {"F_SET_GUIDE_T2_2_2", "F_INFO2_CHAR6"},  {"F_SET_GUIDE_T2_2_6", "F_INFO2_CHAR8"}, {"F_SET_GUIDE_T2_2_4", "F_INFO2_CHAR9"},
     {"F_SET_GUIDE_T2_2_5", "F_INFO2_CHAR10"},
 };
 

@@ -46,12 +46,18 @@ void addWords(Node& frame, const Look& look, int kind) {
         text = lala::getString(fmt::format("F_BUSS_NAME_CHAR{}", kind)) + "\n" + text;
     frame.addLabel({.text = text, .size = 28, .box = {506, 130}, .lineSpacing = 5, .at = {40, 140}});
     if (look.message == Message::NoCourage)
-        frame.addLabel({.text = lala::getString("ERR_NET_TITLE"), .size = 32, .box = {211, 45}, .color = Black, .at = {186, 306}});
+        frame.addLabel(
+            {.text = lala::getString("ERR_NET_TITLE"), .size = 32, .box = {211, 45}, .color = Black, .at = {186, 306}});
 }
 
 void addCost(Node& frame) {
     frame.addSprite({.frame = "regCostBg.png", .at = {200, 90}});
-    frame.addLabel({.text = std::to_string(TreatCost), .koreanFont = Font37T, .size = 24, .box = {134, 44}, .color = {220, 220, 220}, .at = {243, 96}});
+    frame.addLabel({.text = std::to_string(TreatCost),
+                    .koreanFont = Font37T,
+                    .size = 24,
+                    .box = {134, 44},
+                    .color = {220, 220, 220},
+                    .at = {243, 96}});
 }
 
 } // namespace

@@ -57,8 +57,9 @@ TEST_F(Drawing, ProgressShowsItsShare) {
         Fill fill;
         Point shown, hidden;
     };
-    for (const auto& [fill, shown, hidden] : {Case{Fill::FromLeft, {25, 25}, {35, 25}}, Case{Fill::FromTop, {50, 40}, {50, 30}},
-                                              Case{Fill::Clockwise, {90, 40}, {60, 5}}, Case{Fill::CounterClockwise, {10, 20}, {60, 45}}}) {
+    for (const auto& [fill, shown, hidden] :
+         {Case{Fill::FromLeft, {25, 25}, {35, 25}}, Case{Fill::FromTop, {50, 40}, {50, 30}},
+          Case{Fill::Clockwise, {90, 40}, {60, 5}}, Case{Fill::CounterClockwise, {10, 20}, {60, 45}}}) {
         scene->removeAllChildren();
         scene->addProgress({.frame = "red.png", .fill = fill, .percent = 30});
         EXPECT_EQ(pixel(shown), Red);
@@ -93,7 +94,8 @@ TEST_F(Drawing, TextShrinksIntoItsBoxAndKeepsItsSideInEveryScript) {
         setDisplayLanguage(language);
         const TextStyle tight{.fontFile = "", .size = 60, .box = {200, 60}, .color = White, .outline = {}};
         const Rect ink = paintText(text, tight).drawn;
-        EXPECT_TRUE(Rect(-10, -10, 220, 80).contains({ink.x, ink.y}) && Rect(-10, -10, 220, 80).contains({ink.right(), ink.top()}));
+        EXPECT_TRUE(Rect(-10, -10, 220, 80).contains({ink.x, ink.y}) &&
+                    Rect(-10, -10, 220, 80).contains({ink.right(), ink.top()}));
         EXPECT_EQ(fitText(text, tight).unknownGlyphs, 0);
 
         const TextStyle wide{.fontFile = "", .size = 20, .box = {1000, 60}, .align = Align::Left, .color = White, .outline = {}};

@@ -3,7 +3,8 @@
 class Touches : public Stage {
 protected:
     MenuPtr addButton(Node& parent, const std::string& name, int z = 0) {
-        return parent.addMenu({.normal = "red.png", .pressed = "green.png", .z = z, .onPress = [this, name] { log.push_back(name); }});
+        return parent.addMenu(
+            {.normal = "red.png", .pressed = "green.png", .z = z, .onPress = [this, name] { log.push_back(name); }});
     }
 };
 

@@ -13,8 +13,15 @@ namespace {
 
 std::string entry(const char* name, int x, int width, int height) {
     std::string fields;
-    for (const auto& [key, value] : {std::pair{"page", 0}, {"x", x}, {"y", 0}, {"width", width}, {"height", height},
-                                     {"offsetX", 0}, {"offsetY", 0}, {"sourceWidth", 100}, {"sourceHeight", 50}})
+    for (const auto& [key, value] : {std::pair{"page", 0},
+                                     {"x", x},
+                                     {"y", 0},
+                                     {"width", width},
+                                     {"height", height},
+                                     {"offsetX", 0},
+                                     {"offsetY", 0},
+                                     {"sourceWidth", 100},
+                                     {"sourceHeight", 50}})
         fields += fmt::format("<key>{}</key><integer>{}</integer>", key, value);
     return fmt::format("<key>{}</key><dict>{}</dict>", name, fields);
 }

@@ -8,7 +8,8 @@ std::string ScriptedHost::getInfo(const std::string& key) {
     m_calls.push_back(key);
     if (key == host_key::Network)
         return m_network;
-    const bool advertisement = key == host_key::Interstitial || key == host_key::RewardedVideo || key == host_key::OtherAdvertisement;
+    const bool advertisement =
+        key == host_key::Interstitial || key == host_key::RewardedVideo || key == host_key::OtherAdvertisement;
     if (!advertisement || m_adResults.empty())
         return DesktopHost::getInfo(key);
     for (const int code : std::exchange(m_adResults, {}))

@@ -28,7 +28,9 @@ void ViewMamaInfo::initSkills() {
     }
     m_sprMiSkillText = m_sprMiBg->addSprite({.frame = "miSkillText1.png", .at = {634, 117}, .visible = isKorean()});
     const auto addLine = [this](float size, float height, float y) {
-        return addCaption(*m_sprMiBg, {.size = size, .box = {220, height}, .align = Align::Left, .outline = {2}, .lineSpacing = -3, .at = {651, y}});
+        return addCaption(
+            *m_sprMiBg,
+            {.size = size, .box = {220, height}, .align = Align::Left, .outline = {2}, .lineSpacing = -3, .at = {651, y}});
     };
     m_lbMiSkillText1 = addLine(22, 81, 197);
     m_lbMiSkillText2 = addLine(21, 67, 129);

@@ -55,13 +55,25 @@ void ViewMamaInfo::drawStats() {
 }
 
 void ViewMamaInfo::initHeadings() {
-    addCaption(*m_sprMiBg,
-               {.text = lala::getString("M.Info."), .size = 48, .box = {288, 82}, .color = {253, 252, 242}, .outline = {6}, .at = {817, 923}});
+    addCaption(*m_sprMiBg, {.text = lala::getString("M.Info."),
+                            .size = 48,
+                            .box = {288, 82},
+                            .color = {253, 252, 242},
+                            .outline = {6},
+                            .at = {817, 923}});
     for (const auto& [key, y] : {std::pair{"F_MI_MITEM", 529}, {"F_MI_WITEM", 404}})
-        addCaption(*m_sprMiBg,
-                   {.text = lala::getString(key), .size = 19, .box = {72, 76}, .color = {218, 193, 149}, .lineSpacing = -4, .at = {949, y}});
-    addCaption(*m_sprMiBg,
-               {.text = lala::getString("F_MI_HSKILL"), .size = 26, .box = {160, 60}, .outline = {3}, .lineSpacing = -3, .at = {1112, 313}});
+        addCaption(*m_sprMiBg, {.text = lala::getString(key),
+                                .size = 19,
+                                .box = {72, 76},
+                                .color = {218, 193, 149},
+                                .lineSpacing = -4,
+                                .at = {949, y}});
+    addCaption(*m_sprMiBg, {.text = lala::getString("F_MI_HSKILL"),
+                            .size = 26,
+                            .box = {160, 60},
+                            .outline = {3},
+                            .lineSpacing = -3,
+                            .at = {1112, 313}});
 }
 
 bool ViewMamaInfo::onTouchBegan(Point point) {

@@ -100,7 +100,8 @@ std::vector<FigureLayer> figureLayers(const InfoMom& mom) {
         return {{frame(clothStem(top)), top > CLOTH_BASIC ? HanbokFeet : Feet}};
     if (!isTop(top) && !isBottom(bottom))
         return {{frame(clothStem(CLOTH_BASIC)), Feet}};
-    return {{frame(isBottom(bottom) ? clothStem(bottom) : "DownNor"), Feet}, {frame(isTop(top) ? clothStem(top) : "UpNor"), Waist}};
+    return {{frame(isBottom(bottom) ? clothStem(bottom) : "DownNor"), Feet},
+            {frame(isTop(top) ? clothStem(top) : "UpNor"), Waist}};
 }
 
 } // namespace mother

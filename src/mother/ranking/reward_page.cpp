@@ -27,10 +27,12 @@ constexpr std::array<Niche, TierCount> Niches{{
 void ViewRanking::initRewardPage() {
     m_sprRewardBg = m_sprRankBg->addSprite({.frame = localFrame("rewardBg.png"), .at = {110, 81}});
     for (int i = 0; i < TierCount; ++i)
-        m_sprRewardGet[i] = m_sprRankBg->addSprite({.frame = localFrame(fmt::format("rewardGet{}.png", i + 1)), .at = Niches[i].at});
+        m_sprRewardGet[i] =
+            m_sprRankBg->addSprite({.frame = localFrame(fmt::format("rewardGet{}.png", i + 1)), .at = Niches[i].at});
     for (int i = 0; i < TierCount; ++i) {
         const Niche& niche = Niches[i];
-        m_sprRewardTouch[i] = m_sprRankBg->addSprite({.frame = localFrame(fmt::format("rewardTouch{}.png", i + 1)), .at = niche.at});
+        m_sprRewardTouch[i] =
+            m_sprRankBg->addSprite({.frame = localFrame(fmt::format("rewardTouch{}.png", i + 1)), .at = niche.at});
         const auto addLine = [&](int line, float size, float height, Color color, Point at) {
             addCaption(*m_sprRewardTouch[i], {.text = lala::getString(fmt::format("F_RANK_REWARD{}_{}", i + 1, line)),
                                               .size = size,

@@ -48,8 +48,10 @@ void ViewRanking::initRank() {
 void ViewRanking::initButtons() {
     m_sprClose = m_sprRankBg->addSprite({.frame = "rankCloseNor.png", .at = {1920, 1080}, .anchor = TopRight});
     m_sprRewardBtn = m_sprRankBg->addSprite({.frame = toggleOn(false).normal, .at = {1689, 114}, .anchor = TopLeft});
-    m_lbRewardBtn = addCaption(*m_sprRewardBtn, {.size = 40, .box = {200, 84}, .color = Parchment, .outline = {2}, .lineSpacing = -4, .at = {14, 18}});
-    m_lbPageTitle = addCaption(*m_sprRankBg, {.size = 38, .box = {302, 124}, .color = Parchment, .outline = {4}, .lineSpacing = -8, .at = {111, 872}});
+    m_lbRewardBtn = addCaption(
+        *m_sprRewardBtn, {.size = 40, .box = {200, 84}, .color = Parchment, .outline = {2}, .lineSpacing = -4, .at = {14, 18}});
+    m_lbPageTitle = addCaption(
+        *m_sprRankBg, {.size = 38, .box = {302, 124}, .color = Parchment, .outline = {4}, .lineSpacing = -8, .at = {111, 872}});
 }
 
 void ViewRanking::showPage(State page) {
@@ -80,7 +82,8 @@ void ViewRanking::touchPage(Point point) {
         if (std::exchange(m_intCloseLock, true))
             return;
         playEffect(sfx::Close);
-        return m_sprClose->restart(sequence(animate({"rankCloseTou.png", "rankCloseNor.png"}, 0.05), call([this] { returnToHub(); })));
+        return m_sprClose->restart(
+            sequence(animate({"rankCloseTou.png", "rankCloseNor.png"}, 0.05), call([this] { returnToHub(); })));
     }
     const bool rewards = m_intRankState == State::Rewards;
     if (rewards ? touchRewards(point) : touchTabs(point))
@@ -88,7 +91,8 @@ void ViewRanking::touchPage(Point point) {
     if (m_sprRewardBtn->hit(point)) {
         playEffect(sfx::Select);
         const auto [normal, pressed] = toggleOn(rewards);
-        m_sprRewardBtn->restart(pressFrames(pressed, normal, [this, rewards] { showPage(rewards ? State::List : State::Rewards); }));
+        m_sprRewardBtn->restart(
+            pressFrames(pressed, normal, [this, rewards] { showPage(rewards ? State::List : State::Rewards); }));
     }
 }
 

@@ -18,7 +18,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     if (!files::exists("res/fonts.json"))
-        throw std::runtime_error("The game's pictures and sounds are not in " + files::installFolder() + "/res; ./play builds them.");
+        throw std::runtime_error("The game's pictures and sounds are not in " + files::installFolder() +
+                                 "/res; ./play builds them.");
 
     const DesktopGame::Ending ending = DesktopGame(options).play();
     if (ending == DesktopGame::Ending::Quit)

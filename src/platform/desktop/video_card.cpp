@@ -37,7 +37,8 @@ VideoCard::VideoCard(std::function<void(int)> done) : m_done(std::move(done)) {
     m_root->addSprite({.frame = "MMDark.png"});
     m_root->addSprite({.frame = "videoCard.png", .at = {400, 140}});
     m_picture = m_root->addSprite({.frame = "videoCat0.png", .at = {960, 372}, .anchor = BottomCentre});
-    m_root->addLabel({.text = lala::getString("HOST_VIDEO"), .size = 38, .box = {980, 96}, .color = {58, 33, 24}, .at = {470, 262}});
+    m_root->addLabel(
+        {.text = lala::getString("HOST_VIDEO"), .size = 38, .box = {980, 96}, .color = {58, 33, 24}, .at = {470, 262}});
     m_bar = m_root->addProgress({.frame = "videoBar.png", .at = {560, 204}});
     m_root->addChild(std::make_shared<CloseButton>([this] { finish(REWARD_CLOSE_FAIL); }));
     m_input.listen(m_root);
