@@ -60,11 +60,17 @@ TEST_F(StoryTest, ASkipAtAnyMomentDoesWhatTheEndDoes) {
         int mission, window;
         BoardState from, to;
         int startedStamp, completedStamp;
+        const char* decoration = "mainRewardItem1.png"; // The panel's first look, until an end story sets another.
     };
     const Case cases[]{
-        {StartStory, 3, 1, BoardOpened, BoardStarted, 1, 0},      {StartStory, 8, 2, BoardOpened, BoardStarted, 3, 0},
-        {StartStory, 8, 3, BoardOpened, BoardStarted, 1, 0},      {StartStory, 1, 0, BoardStarted, BoardStarted, 0, 0},
-        {StartStory, 1, 0, BoardCompleted, BoardCompleted, 0, 0}, {EndStory, 10, 3, BoardStarted, BoardCompleted, 0, 3},
+        {StartStory, 3, 1, BoardOpened, BoardStarted, 1, 0},
+        {StartStory, 8, 2, BoardOpened, BoardStarted, 3, 0},
+        {StartStory, 8, 3, BoardOpened, BoardStarted, 1, 0},
+        {StartStory, 1, 0, BoardStarted, BoardStarted, 0, 0},
+        {StartStory, 1, 0, BoardCompleted, BoardCompleted, 0, 0},
+        {EndStory, 10, 3, BoardStarted, BoardCompleted, 0, 3},
+        {EndStory, 8, 3, BoardStarted, BoardCompleted, 0, 1, "mainRewardItem4.png"},
+        {EndStory, 8, 2, BoardStarted, BoardCompleted, 0, 3, "mainRewardItem4.png"},
     };
     open();
     const std::size_t nodesBefore = scene->m_sprMMBoard ? scene->m_sprMMBoard->children().size() : 0;
@@ -75,6 +81,7 @@ TEST_F(StoryTest, ASkipAtAnyMomentDoesWhatTheEndDoes) {
             data().m_infoMom->m_intMMission[c.mission] = c.from;
             scene->m_intMMScroll = c.window;
             scene->m_intMMChallStamp = scene->m_intMMSuccStamp = 0;
+            scene->m_sprMainRewardItem->setFrame("mainRewardItem1.png");
             play(c.kind, c.mission, c.from);
             wait(moment);
             if (scene->m_sprMMStoryBg)
@@ -85,6 +92,7 @@ TEST_F(StoryTest, ASkipAtAnyMomentDoesWhatTheEndDoes) {
             EXPECT_EQ(scene->m_intMMState, c.to);
             EXPECT_EQ(scene->m_intMMChallStamp, c.startedStamp);
             EXPECT_EQ(scene->m_intMMSuccStamp, c.completedStamp);
+            EXPECT_EQ(scene->m_sprMainRewardItem->frameName(), c.decoration);
         }
 }
 
