@@ -90,6 +90,20 @@ TEST(Opening, ThePearlBoxNeverLowersTheLevelNorLosesItsCardPack) {
     EXPECT_FALSE(hasRoomToOpen(mom, IM_KIPACKAGE_0));
 }
 
+TEST(Opening, ACardPackNeedsAFreePlaceThoughItStoresNothing) {
+    for (const int pack : {IM_KICARD_LV2, IM_KICARD_LV3}) {
+        SCOPED_TRACE(pack);
+        InfoMom mom;
+        mom.saveItem(pack, 1);
+        mom.m_intKeepMaxNum = mom.m_intKeepNum;
+        EXPECT_FALSE(hasRoomToOpen(mom, pack));
+        ++mom.m_intKeepMaxNum;
+        EXPECT_TRUE(hasRoomToOpen(mom, pack));
+        openItem(mom, pack);
+        EXPECT_EQ(mom.m_intKeepNum, 0);
+    }
+}
+
 TEST(Opening, CardPacksDrawEveryCardOfTheirLevelAndKnowDuplicates) {
     for (const auto& [pack, level] : {std::pair{IM_KICARD_LV2, 2}, {IM_KICARD_LV3, 3}}) {
         InfoMom mom;
