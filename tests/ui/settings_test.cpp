@@ -1,3 +1,4 @@
+#include "engine/edit_box.h"
 #include "services/lala.h"
 #include "support/screen_test.h"
 
@@ -31,6 +32,16 @@ protected:
     }
 
     static bool showsText(const std::string& key) { return shows(lala::getString(key)); }
+
+    // The text of the first edit box under `node`.
+    static std::optional<std::string> typedText(const Node& node) {
+        if (const auto* box = dynamic_cast<const EditBox*>(&node))
+            return box->text();
+        for (const NodePtr& child : node.children())
+            if (auto text = typedText(*child))
+                return text;
+        return std::nullopt;
+    }
 
     GspriteView& toolkit = *GspriteView::getInstance();
     int closings = 0;
@@ -90,6 +101,16 @@ TEST_F(SettingsTest, TwoQuickPressesOpenNoPageThatCannotBeClosed) {
     tap(PageClose);
     tap(Close);
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(SettingsTest, TheUserIdCannotBeEdited) {
+    toolkit.closeEnv();
+    data().m_strUid = "someone";
+    open();
+    tap({1046, 342});
+    director().input().type("x");
+    wait(0.1);
+    EXPECT_EQ(typedText(*toolkit.m_sprEnv), "someone");
 }
 
 TEST_F(SettingsTest, ASecondPressOfCloseDoesNothing) {

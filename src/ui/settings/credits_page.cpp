@@ -24,8 +24,8 @@ constexpr std::array<CreditLine, 8> CreditLines{{
     {"Production Designer", White, {582, 428}},
     {"The Tabbernook team", Cream, {582, 360}},
     {"Graphic Designer", White, {582, 255}},
-    {"Tabbernook art", Cream, {677, 190}, 270},
-    {"Noto, Nanum fonts", Cream, {994, 190}, 270},
+    {"The Tabbernook team", Cream, {677, 190}, 270},
+    {"Fonts: Noto, Nanum", Cream, {994, 190}, 270},
 }};
 
 constexpr const char* MusicCredits = R"(
