@@ -35,12 +35,18 @@ TEST_F(HubPlay, TheSecondPageOfPostsIsReachedAndARefusedPostWaits) {
             expect text "Welcome!"
             expect no text "Be brave"
             tap 1200 680
-            expect record GDATA_MONEY 15000)");
+            expect record GDATA_MONEY 15000
+            tap postClose.png
+            wait 0.5
+            expect no frame f_postBg.png)");
     http().waitIdle();
     std::string waiting;
     for (const server::Post& post : members.posts("Our Cart", 8))
         waiting += post.taken ? "" : post.title + ";";
     EXPECT_EQ(waiting, "A present;Smile!;"); // The notice was seen, which is all it asks.
+    // The server has the receipts, so the goods must be in the save that the next sign-in loads.
+    const server::Record saved = members.record("Our Cart");
+    EXPECT_EQ(std::pair(saved.at("MBrave"), saved.at("MMoney")), std::pair(std::string("7"), std::string("15000")));
 }
 
 TEST_F(HubPlay, GreetingsAreReadFromFrontToBack) {
