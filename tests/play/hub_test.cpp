@@ -1,6 +1,11 @@
 // The hub's popups that depend on what the server or other scenes have left for it.
 #include "play/play_test.h"
+#include "playtest/screen.h"
 #include "server/members.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <map>
 
 namespace {
 
@@ -30,12 +35,18 @@ TEST_F(HubPlay, TheSecondPageOfPostsIsReachedAndARefusedPostWaits) {
             expect text "Welcome!"
             expect no text "Be brave"
             tap 1200 680
-            expect record GDATA_MONEY 15000)");
+            expect record GDATA_MONEY 15000
+            tap postClose.png
+            wait 0.5
+            expect no frame f_postBg.png)");
     http().waitIdle();
     std::string waiting;
     for (const server::Post& post : members.posts("Our Cart", 8))
         waiting += post.taken ? "" : post.title + ";";
     EXPECT_EQ(waiting, "A present;Smile!;"); // The notice was seen, which is all it asks.
+    // The server has the receipts, so the goods must be in the save that the next sign-in loads.
+    const server::Record saved = members.record("Our Cart");
+    EXPECT_EQ(std::pair(saved.at("MBrave"), saved.at("MMoney")), std::pair(std::string("7"), std::string("15000")));
 }
 
 TEST_F(HubPlay, GreetingsAreReadFromFrontToBack) {
@@ -66,6 +77,53 @@ TEST_F(HubPlay, GreetingsAreReadFromFrontToBack) {
             wait 1
             expect no frame f_mainBriefMInfo1.png
             expect no frame mainNoticeItemBg1.png)");
+}
+
+// The highlights are lit copies of the buttons, so each must lie on its button: a button anchored at the wrong
+// corner stands half its size away from it.
+TEST_F(HubPlay, TheTourLightsEachButtonWhereItStands) {
+    const std::map<std::string, std::string> buttonOf{
+        {"tutoActivation1.png", "menuMamaInfoN.png"},       {"tutoActivation5.png", "menuMessageN.png"},
+        {"tutoActivation6.png", "menuOptionN.png"},         {"f_tutoActivation7.png", "f_menuNoticeN.png"},
+        {"f_tutoActivation8.png", "f_menuChellN.png"},      {"f_tutoActivation9.png", "f_menuVisitorN.png"},
+        {"f_tutoActivation10.png", "f_menuBoxN.png"},       {"f_tutoActivation11.png", "f_menuItemShopN.png"},
+        {"f_tutoActivation12.png", "f_menuPointShopN.png"}, {"f_tutoActivation13.png", "f_menuBInfoN.png"},
+        {"f_tutoActivation14.png", "f_menuMamaMN.png"},     {"f_tutoActivation15.png", "f_menuCollectionN.png"},
+        {"tutoActivation16.png", "f_menuStartN.png"},
+    };
+    play(R"(store TUTO 0
+            launch
+            until scene 2
+            tap 960 180
+            until frame tmLoginT.png
+            tap f_tmGuestNor1.png
+            tap f_gOk0.png
+            until frame tutoCatb1.png)");
+    for (int step = 1; step < 7; ++step)
+        play("tap f_tutoNextb1.png");
+    play("tap 960 700\ntap 960 700\nwait 0.5");
+
+    std::map<std::string, std::string> misplaced;
+    for (int step = 9; step < 32; ++step) {
+        play("tap f_tutoNextb1.png\nwait 0.1");
+        for (const playtest::Shown& shown : playtest::lookAtScreen().sprites) {
+            const auto button = buttonOf.find(shown.name);
+            if (button == buttonOf.end())
+                continue;
+            const Rect box = playtest::findSprite(button->second).value_or(Rect{});
+            const float overlapWidth = std::min(shown.box.right(), box.right()) - std::max(shown.box.x, box.x);
+            const float overlapHeight = std::min(shown.box.top(), box.top()) - std::max(shown.box.y, box.y);
+            const bool covered =
+                overlapWidth > 0 && overlapHeight > 0 && overlapWidth * overlapHeight >= 0.9f * box.width * box.height;
+            if (!covered)
+                misplaced[shown.name] = fmt::format("{},{} {}x{} over {},{} {}x{}", shown.box.x, shown.box.y, shown.box.width,
+                                                    shown.box.height, box.x, box.y, box.width, box.height);
+            else
+                misplaced.emplace(shown.name, "");
+        }
+    }
+    for (const auto& [highlight, button] : buttonOf)
+        EXPECT_EQ(misplaced.contains(highlight) ? misplaced[highlight] : "never lit", "") << highlight;
 }
 
 } // namespace

@@ -35,9 +35,14 @@ void closeGreetings(Driver& driver) {
 } // namespace
 
 void storeGuest(const std::vector<Store::Entry>& entries) {
-    DataCommon::getInstance()->guestData();
-    DataCommon::getInstance()->guestSave();
+    DataCommon& data = *DataCommon::getInstance();
+    data.guestData();
+    data.guestSave();
+    // A save never holds fewer than one day of attendance, but a guest who has not yet reached the hub has none:
+    // keep only the mission's state, so that her first day is counted once, as the title's new guest has it.
+    const int missionState = data.m_intDailyMM2 % 10;
     DataCommon::destroyInstance();
+    store().setInt("GDATA_MMISSION_10", missionState);
     store().setInt(store_key::Tutorial, 1);
     store().setInt(store_key::BriefWeek, 20);
     for (const auto& [key, value] : entries)

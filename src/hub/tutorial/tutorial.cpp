@@ -49,6 +49,13 @@ constexpr TourStop Tour[] = {
 };
 static_assert(FirstTourStep + std::size(Tour) == PointAtStartStep);
 
+// Where the dialog and what rides on it stand on the screen, before and after the menu bars come in.
+constexpr Point DialogAt[] = {{569, 252}, {1392, 431}};
+constexpr Point CatAt[] = {{244, 283}, {1067, 462}};
+constexpr Point PageAt[] = {{704, 252}, {1541, 430}};
+constexpr Point NextAt[] = {{1032, 130}, {1856, 311}};
+constexpr Point TranslatedNextAt{1036, 133}; // its arrow is drawn a little differently
+
 std::string highlightFrame(int number) {
     const std::string frame = fmt::format("tutoActivation{}.png", number);
     return number >= 7 && number <= 15 ? localFrame(frame) : frame;
@@ -86,16 +93,18 @@ void Tutorial::initTuto() {
 
 void Tutorial::addDialog() {
     // Everything rides on the dialog box, which later moves out of the buttons' way.
-    m_sprTutoDialog = addCentred(scene(), localFrame("tutoDialogb1.png"), {569, 252});
+    m_sprTutoDialog = addCentred(scene(), localFrame("tutoDialogb1.png"), DialogAt[0]);
     Node& dialog = *m_sprTutoDialog;
-    m_sprTutoCat = dialog.addSprite({.frame = "tutoCatb1.png", .at = dialog.fromScreen({244, 283}), .anchor = Centre});
-    m_sprTutoNext = dialog.addSprite(
-        {.frame = localFrame("tutoNextb1.png"), .at = dialog.fromScreen({1032, 130}), .anchor = Centre, .opacity = 0});
+    m_sprTutoCat = dialog.addSprite({.frame = "tutoCatb1.png", .at = dialog.fromScreen(CatAt[0]), .anchor = Centre});
+    m_sprTutoNext = dialog.addSprite({.frame = localFrame("tutoNextb1.png"),
+                                      .at = dialog.fromScreen(isKorean() ? NextAt[0] : TranslatedNextAt),
+                                      .anchor = Centre,
+                                      .opacity = 0});
     if (isKorean())
-        m_sprTutoText = dialog.addSprite({.frame = "tutoMText0.png", .at = dialog.fromScreen({718, 252}), .anchor = Centre});
+        m_sprTutoText = dialog.addSprite({.frame = "tutoMText0.png", .at = dialog.fromScreen(PageAt[0]), .anchor = Centre});
     else
         m_lbTutoText = dialog.addLabel(
-            {.size = 35, .box = {612, 236}, .align = Align::Left, .color = Black, .lineSpacing = 7, .at = {400, 100}});
+            {.size = 35, .box = {612, 236}, .align = Align::Left, .color = Black, .lineSpacing = 7, .at = {400, 80}});
 }
 
 void Tutorial::playOpening() {
@@ -164,7 +173,12 @@ void Tutorial::pointAtMenu() {
 void Tutorial::callBarsIn() {
     scene().slideBarsIn();
     m_sprTutoTouch1->removeFromParent();
-    m_sprTutoDialog->setPosition({1392, 431});
+    Node& dialog = *m_sprTutoDialog;
+    dialog.setPosition(DialogAt[1]);
+    m_sprTutoCat->setPosition(dialog.fromScreen(CatAt[1]));
+    m_sprTutoNext->setPosition(dialog.fromScreen(NextAt[1]));
+    if (m_sprTutoText)
+        m_sprTutoText->setPosition(dialog.fromScreen(PageAt[1]));
     showDialog(true);
 }
 
