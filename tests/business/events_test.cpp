@@ -123,6 +123,39 @@ TEST_F(EventsTest, AGuardStopsItsTroubleAndItsRingRestsInAPause) {
     EXPECT_EQ(day->buffStar(CUSTOMER_TAEKWONDO), 0);
 }
 
+TEST_F(EventsTest, TheRunnersCheckWaitsForACutInThatTheThiefsCheckHasBegun) {
+    addRegular(CUSTOMER_TAEKWONDO, 3);
+    open();
+    day->drawKeepBuff(60, CUSTOMER_TAEKWONDO, 3);
+    // The gold guard stops a thief, or one that only might have come, three times in four.
+    for (int check = 0; check < 20 && day->m_intView != VIEW_CUTIN; ++check) {
+        day->m_intThiefTime = day->m_intDadTime = 1;
+        waitUntil([this] { return day->m_intThiefTime != 1; });
+    }
+    ASSERT_EQ(day->m_intView, VIEW_CUTIN);
+    EXPECT_EQ(day->m_intDadTime, 1);
+    waitUntil([this] { return day->running(); });
+    wait(0.2);
+    EXPECT_NE(day->m_intDadTime, 1) << "the runner's check comes once the day runs again";
+}
+
+TEST_F(EventsTest, AProductHeldWhileItsBoxShutsIsDealtAfreshAtItsSize) {
+    open();
+    day->crackOpen();
+    waitUntil([this] { return day->crackdownPlaying(); });
+    const Point grip = day->m_sprCDProduct[0]->screenBox().centre();
+    director().input().touchDown(grip);
+    wait(0.1);
+    const SpritePtr held = day->m_sprCDProduct[0];
+    ASSERT_FLOAT_EQ(held->scale().x, 1.2f);
+    waitUntil([&] { return day->m_sprCDProduct[0] != held; });
+    director().input().touchMove(grip + Point{300, 0});
+    director().input().touchUp(grip + Point{300, 0});
+    for (const SpritePtr& product : day->m_sprCDProduct)
+        EXPECT_FLOAT_EQ(product->scale().x, 1);
+    EXPECT_FALSE(held->inScene());
+}
+
 TEST_F(EventsTest, TheSchoolgirlSellsAWrongOrderAndTheStreamerRaisesItsPrice) {
     open();
     day->drawKeepBuff(60, CUSTOMER_SCHOOLGIRL, 1);
