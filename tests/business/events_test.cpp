@@ -106,6 +106,35 @@ TEST_F(EventsTest, ALostCrackdownEndsTheDayWithTheWorstGrade) {
     EXPECT_EQ(mom().m_intPop, 85);
 }
 
+TEST_F(EventsTest, ACrackdownStillShortOfItsGoalWhenTimeRunsOutIsLost) {
+    constexpr double PlaySeconds = 24; // At grade S.
+    open();
+    day->crackOpen();
+    waitUntil([this] { return day->crackdownPlaying(); });
+    // Time passes in frames, that the end of the play is seen when it comes.
+    double played = 0;
+    const auto playFor = [&](double seconds) {
+        for (; seconds > 0 && day->crackdownPlaying(); seconds -= FrameSeconds, played += FrameSeconds)
+            wait(FrameSeconds);
+        return day->crackdownPlaying();
+    };
+    const auto dealt = [this] { return day->m_sprCDBox->frameName().ends_with("0.png"); };
+    // A Nice and then a wrong colour keep the mother halfway up.
+    for (bool nice = true; playFor(0); nice = !nice) {
+        while (!dealt() && playFor(FrameSeconds)) {
+        }
+        if (!playFor(nice ? 2.5 : 0.5))
+            break;
+        const int color = std::string_view("GYPB").find(*(day->m_sprCDBox->frameName().end() - 6));
+        drag(day->m_sprCDProduct[2 * ((color + !nice) % BoxColorCount)]->screenBox().centre(),
+             day->m_sprCDBox->screenBox().centre());
+        played += 0.1;
+    }
+    EXPECT_NEAR(played, PlaySeconds, 0.5);
+    awaitResults();
+    EXPECT_EQ(day->m_dayResult.grade, DayGrade::D);
+}
+
 TEST_F(EventsTest, AGuardStopsItsTroubleAndItsRingRestsInAPause) {
     addRegular(CUSTOMER_TAEKWONDO, 3);
     open();
