@@ -35,6 +35,13 @@ TEST(EventRules, AGuardWithACutInShowsOffOnceADay) {
         EXPECT_EQ(checkEvent(c.event, history, 0, c.star, draws(50, c.draw)) == EventCheck::Guarded, c.shows);
         EXPECT_EQ(checkEvent(c.event, history, 0, c.star, draws(50, c.draw)), EventCheck::Quiet);
     }
+
+    // Each card shows off by itself: neither a bronze guard at work nor the silver's show takes the gold's.
+    EventHistory history;
+    EXPECT_EQ(checkEvent(EVENT_THIEF, history, 15, 1, draws(0)), EventCheck::Guarded);
+    EXPECT_EQ(checkEvent(EVENT_THIEF, history, 0, 2, draws(50, 0)), EventCheck::Guarded);
+    EXPECT_EQ(checkEvent(EVENT_THIEF, history, 0, 2, draws(50, 0)), EventCheck::Quiet);
+    EXPECT_EQ(checkEvent(EVENT_THIEF, history, 0, 3, draws(50, 0)), EventCheck::Guarded);
 }
 
 TEST(CrackdownRules, NothingDealtOverlapsEvenWhenTheDrawsAreHopeless) {

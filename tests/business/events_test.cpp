@@ -106,6 +106,35 @@ TEST_F(EventsTest, ALostCrackdownEndsTheDayWithTheWorstGrade) {
     EXPECT_EQ(mom().m_intPop, 85);
 }
 
+TEST_F(EventsTest, ACrackdownStillShortOfItsGoalWhenTimeRunsOutIsLost) {
+    constexpr double PlaySeconds = 24; // At grade S.
+    open();
+    day->crackOpen();
+    waitUntil([this] { return day->crackdownPlaying(); });
+    // Time passes in frames, that the end of the play is seen when it comes.
+    double played = 0;
+    const auto playFor = [&](double seconds) {
+        for (; seconds > 0 && day->crackdownPlaying(); seconds -= FrameSeconds, played += FrameSeconds)
+            wait(FrameSeconds);
+        return day->crackdownPlaying();
+    };
+    const auto dealt = [this] { return day->m_sprCDBox->frameName().ends_with("0.png"); };
+    // A Nice and then a wrong colour keep the mother halfway up.
+    for (bool nice = true; playFor(0); nice = !nice) {
+        while (!dealt() && playFor(FrameSeconds)) {
+        }
+        if (!playFor(nice ? 2.5 : 0.5))
+            break;
+        const int color = std::string_view("GYPB").find(*(day->m_sprCDBox->frameName().end() - 6));
+        drag(day->m_sprCDProduct[2 * ((color + !nice) % BoxColorCount)]->screenBox().centre(),
+             day->m_sprCDBox->screenBox().centre());
+        played += 0.1;
+    }
+    EXPECT_NEAR(played, PlaySeconds, 0.5);
+    awaitResults();
+    EXPECT_EQ(day->m_dayResult.grade, DayGrade::D);
+}
+
 TEST_F(EventsTest, AGuardStopsItsTroubleAndItsRingRestsInAPause) {
     addRegular(CUSTOMER_TAEKWONDO, 3);
     open();
@@ -121,6 +150,39 @@ TEST_F(EventsTest, AGuardStopsItsTroubleAndItsRingRestsInAPause) {
     EXPECT_TRUE(day->running());
     EXPECT_EQ(std::pair(day->m_intThiefSucc, mom().m_intPop), std::pair(1, 91));
     EXPECT_EQ(day->buffStar(CUSTOMER_TAEKWONDO), 0);
+}
+
+TEST_F(EventsTest, TheRunnersCheckWaitsForACutInThatTheThiefsCheckHasBegun) {
+    addRegular(CUSTOMER_TAEKWONDO, 3);
+    open();
+    day->drawKeepBuff(60, CUSTOMER_TAEKWONDO, 3);
+    // The gold guard stops a thief, or one that only might have come, three times in four.
+    for (int check = 0; check < 20 && day->m_intView != VIEW_CUTIN; ++check) {
+        day->m_intThiefTime = day->m_intDadTime = 1;
+        waitUntil([this] { return day->m_intThiefTime != 1; });
+    }
+    ASSERT_EQ(day->m_intView, VIEW_CUTIN);
+    EXPECT_EQ(day->m_intDadTime, 1);
+    waitUntil([this] { return day->running(); });
+    wait(0.2);
+    EXPECT_NE(day->m_intDadTime, 1) << "the runner's check comes once the day runs again";
+}
+
+TEST_F(EventsTest, AProductHeldWhileItsBoxShutsIsDealtAfreshAtItsSize) {
+    open();
+    day->crackOpen();
+    waitUntil([this] { return day->crackdownPlaying(); });
+    const Point grip = day->m_sprCDProduct[0]->screenBox().centre();
+    director().input().touchDown(grip);
+    wait(0.1);
+    const SpritePtr held = day->m_sprCDProduct[0];
+    ASSERT_FLOAT_EQ(held->scale().x, 1.2f);
+    waitUntil([&] { return day->m_sprCDProduct[0] != held; });
+    director().input().touchMove(grip + Point{300, 0});
+    director().input().touchUp(grip + Point{300, 0});
+    for (const SpritePtr& product : day->m_sprCDProduct)
+        EXPECT_FLOAT_EQ(product->scale().x, 1);
+    EXPECT_FALSE(held->inScene());
 }
 
 TEST_F(EventsTest, TheSchoolgirlSellsAWrongOrderAndTheStreamerRaisesItsPrice) {

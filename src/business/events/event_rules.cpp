@@ -20,17 +20,17 @@ EventCheck checkEvent(SpecialEvent event, EventHistory& history, int odds, int g
     if (history.m_intAppearSpecial >= terms.dailyCap)
         return EventCheck::Quiet;
 
-    // Trouble is rare, so a guard with a cut-in may stop an imagined one: once a day, that the player gets to see it.
-    const auto showsOff = [&] {
-        return guardStar >= 2 && !history.m_intCardCheck && draw(0, 3) < (guardStar == 2 ? terms.silverShowOdds : GoldShowOdds);
-    };
+    // Trouble is rare, so a guard with a cut-in may stop an imagined one: once a day and card, that the player gets to see it.
+    bool* const seen = guardStar >= 2 ? &history.m_intCardCheck[guardStar - 2] : nullptr;
+    const auto showsOff = [&] { return seen && !*seen && draw(0, 3) < (guardStar == 2 ? terms.silverShowOdds : GoldShowOdds); };
     if (draw(0, 99) >= odds && !showsOff())
         return EventCheck::Quiet;
 
     ++history.m_intAppearSpecial;
     if (guardStar == 0)
         return EventCheck::Comes;
-    history.m_intCardCheck = true;
+    if (seen)
+        *seen = true;
     return EventCheck::Guarded;
 }
 

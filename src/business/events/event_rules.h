@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 namespace business {
@@ -18,8 +19,9 @@ const EventTerms& eventTerms(SpecialEvent event);
 
 // What one kind of trouble has done today.
 struct EventHistory {
-    int m_intAppearSpecial = 0;  // Those that were stopped count too.
-    bool m_intCardCheck = false; // Its guard has been seen at work.
+    int m_intAppearSpecial = 0; // Those that were stopped count too.
+    // Whether its silver and its gold guard have been seen at work.
+    std::array<bool, 2> m_intCardCheck{};
 };
 
 enum class EventCheck { Quiet, Comes, Guarded };

@@ -9,6 +9,7 @@ struct Runner : Feature<Runner> {
     int m_intDadSucc = 0; // runs caught today
     int m_intDadFail = 0; // runs that got away
     bool m_intDadRun = false;
+    int m_intDadTime = 0; // ticks to the next check
     SpritePtr m_sprDad;
 
     void buildRunner();
@@ -27,7 +28,6 @@ private:
     void bookEscape();
     void finishRun();
 
-    int m_intDadTime = 0;       // ticks to the next check
     bool m_intDadTouch = false; // this run can still be caught
     int m_intDadInCount = 0;    // runs of this event that are over
     int m_intDadCatchNum = 0;   // those that were caught

@@ -9,6 +9,7 @@ struct Thief : Feature<Thief> {
     int m_intThiefSucc = 0; // stopped today
     int m_intThiefFail = 0; // got away
     bool m_intThiefFight = false;
+    int m_intThiefTime = 0; // ticks to the next check
     SpritePtr m_sprThiefKnife;
 
     void buildThief();
@@ -31,7 +32,6 @@ private:
     void rob();
     void removeThief();
 
-    int m_intThiefTime = 0; // ticks to the next check
     bool m_intThiefRun = false;
     bool m_intThiefDrag = false;
     int m_intThiefCheckSound = 0; // moves since the grab
