@@ -1,4 +1,7 @@
 #include "business/stall_test.h"
+#include "core/languages.h"
+#include "engine/label.h"
+#include "services/lala.h"
 
 namespace business {
 namespace {
@@ -312,6 +315,31 @@ TEST_F(StallTest, OnlyTheFirstResultOfTheInterstitialCounts) {
     host_result::advertisement(REWARD_CLOSE);
     wait(0.1);
     EXPECT_EQ(day->m_intView, VIEW_EXITQ);
+}
+
+TEST_F(StallTest, EveryNameFitsOnOneLineOfItsOrderWindow) {
+    constexpr float SmallestReadable = 14;
+    for (const std::string_view language : LANGUAGES) {
+        if (language == "ko")
+            continue; // names are pictures there
+        setDisplayLanguage(std::string(language));
+        lala::setCurrentLanguage(language);
+        for (int kind = CUSTOMER_ORDINARY; kind < CustomerKindCount; ++kind) {
+            if (kind == CUSTOMER_TEACHER)
+                continue;
+            const Label name(OrderWindow::nameLabel(kind));
+            const TextFit fit = fitText(name.text(), name.style());
+            TextStyle unwrapped = name.style();
+            unwrapped.size = fit.fontSize;
+            unwrapped.box = {};
+            EXPECT_LE(fitText(name.text(), unwrapped).size.width, name.style().box.width + 1) << language << " " << name.text();
+            EXPECT_GE(fit.fontSize, SmallestReadable) << language << " " << name.text();
+            EXPECT_EQ(fit.unknownGlyphs, 0) << language << " " << name.text();
+            EXPECT_FALSE(name.text().starts_with("F_")) << language << " " << kind;
+        }
+    }
+    setDisplayLanguage("en");
+    lala::setCurrentLanguage("en");
 }
 
 TEST_F(StallTest, TheEveningIsPeakTimeFromGradeAAndNeverComesAtGradeE) {
