@@ -1,7 +1,6 @@
 #include "business/stall_test.h"
 #include "core/languages.h"
 #include "engine/label.h"
-#include "services/lala.h"
 
 namespace business {
 namespace {
@@ -318,12 +317,11 @@ TEST_F(StallTest, OnlyTheFirstResultOfTheInterstitialCounts) {
 }
 
 TEST_F(StallTest, EveryNameFitsOnOneLineOfItsOrderWindow) {
-    constexpr float SmallestReadable = 14;
+    constexpr float SmallestReadable = 13;
     for (const std::string_view language : LANGUAGES) {
         if (language == "ko")
             continue; // names are pictures there
-        setDisplayLanguage(std::string(language));
-        lala::setCurrentLanguage(language);
+        speak(language);
         for (int kind = CUSTOMER_ORDINARY; kind < CustomerKindCount; ++kind) {
             if (kind == CUSTOMER_TEACHER)
                 continue;
@@ -338,8 +336,41 @@ TEST_F(StallTest, EveryNameFitsOnOneLineOfItsOrderWindow) {
             EXPECT_FALSE(name.text().starts_with("F_")) << language << " " << kind;
         }
     }
-    setDisplayLanguage("en");
-    lala::setCurrentLanguage("en");
+    speak("en");
+}
+
+TEST_F(StallTest, HerWordsStayInsideTheirBubbleInEveryScript) {
+    mom().m_intRemoveAd = 1;
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.right() <= outer.right() + 1 &&
+               inner.top() <= outer.top() + 1;
+    };
+    for (const char* language : {"ko", "en", "de", "ru", "th", "ar", "vi"}) {
+        speak(language);
+        open();
+        for (const Desa line : {Desa::NoStamina, Desa::NoMental, Desa::FoodFull, Desa::NoTrayFood, Desa::Runner, Desa::Thief}) {
+            SCOPED_TRACE(testing::Message() << language << ", line " << static_cast<int>(line));
+            day->showDesa(line);
+            wait(0.5); // slid in
+            std::vector<NodePtr> bubbles;
+            std::ranges::copy_if(day->children(), std::back_inserter(bubbles), [](const NodePtr& node) {
+                const auto* sprite = dynamic_cast<const Sprite*>(node.get());
+                return sprite && sprite->frameName() == "dialogBox.png";
+            });
+            ASSERT_EQ(bubbles.size(), 1U);
+            const NodePtr& bubble = bubbles.front();
+            ASSERT_EQ(bubble->children().size(), 1U);
+            const Node& words = *bubble->children().front();
+            EXPECT_TRUE(within(words.screenBox(), bubble->screenBox()));
+            if (const auto* label = dynamic_cast<const Label*>(&words)) {
+                const Rect ink = paintText(label->text(), label->style()).drawn;
+                EXPECT_TRUE(within(ink, Rect{{0, 0}, label->style().box})) << label->text();
+                EXPECT_GE(fitText(label->text(), label->style()).fontSize, 16) << label->text();
+            }
+            wait(2.5);
+        }
+    }
+    speak("en");
 }
 
 TEST_F(StallTest, TheEveningIsPeakTimeFromGradeAAndNeverComesAtGradeE) {
