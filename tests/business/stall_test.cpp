@@ -1,5 +1,6 @@
 #include "business/stall_test.h"
 #include "core/languages.h"
+#include "engine/audio.h"
 #include "engine/label.h"
 
 namespace business {
@@ -371,6 +372,32 @@ TEST_F(StallTest, HerWordsStayInsideTheirBubbleInEveryScript) {
         }
     }
     speak("en");
+}
+
+// What the day asks of the music, in order.
+class MusicLog : public Audio {
+public:
+    explicit MusicLog(std::vector<std::string>& log) : m_log(log) {}
+    void playMusic(const std::string& path) override { m_log.push_back("play " + path); }
+    void pauseMusic() override { m_log.emplace_back("pause"); }
+    void resumeMusic() override { m_log.emplace_back("resume"); }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// Both are due a second after entry; an interstitial that came first would find no music to pause.
+TEST_F(StallTest, TheDayStartsBeforeTheInterstitialThatHoldsIt) {
+    std::vector<std::string> music;
+    setAudio(std::make_unique<MusicLog>(music));
+    data().m_intAdNum = 1;
+    open();
+    ASSERT_EQ(day->m_intView, VIEW_AD_1);
+    ASSERT_THAT(music, ElementsAre(testing::StartsWith("play "), "pause"));
+    host_result::advertisement(REWARD_CLOSE);
+    wait(0.1);
+    EXPECT_EQ(music.back(), "resume");
+    setAudio(nullptr);
 }
 
 TEST_F(StallTest, TheEveningIsPeakTimeFromGradeAAndNeverComesAtGradeE) {
