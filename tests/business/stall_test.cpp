@@ -27,6 +27,15 @@ TEST_F(StallTest, ASaleMovesStockStaminaAndMoney) {
     EXPECT_EQ(day->m_stuBoxfood.length, 0);
 }
 
+TEST_F(StallTest, EveryDayBeginsRested) {
+    mom().m_int_stamina = 3;
+    mom().m_int_mental = 0;
+    open();
+    EXPECT_EQ(mom().m_int_stamina, mom().m_int_staminaMax);
+    EXPECT_EQ(mom().m_int_mental, mom().m_int_mentalMax);
+    EXPECT_GT(mom().m_int_mental, 0);
+}
+
 TEST_F(StallTest, TheRightFoodInTheWrongBoxEndsTheCombo) {
     open();
     serveNext();
