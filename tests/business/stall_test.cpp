@@ -9,6 +9,12 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 
+// Within a point of it: pictures are whole pixels.
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.right() <= outer.right() + 1 &&
+           inner.top() <= outer.top() + 1;
+}
+
 TEST_F(StallTest, ASaleMovesStockStaminaAndMoney) {
     open();
     const Diner& diner = serveNext();
@@ -326,8 +332,11 @@ TEST_F(StallTest, OnlyTheFirstResultOfTheInterstitialCounts) {
     EXPECT_EQ(day->m_intView, VIEW_EXITQ);
 }
 
-TEST_F(StallTest, EveryNameFitsOnOneLineOfItsOrderWindow) {
-    constexpr float SmallestReadable = 13;
+// The name lies between the food row and the patience bar, clear of the heart.
+TEST_F(StallTest, EveryNameIsOneReadableLineInsideItsPlaceOnTheOrderWindow) {
+    constexpr Rect NamePlace{12, 36, 160, 54};
+    constexpr float Readable = 13; // the longest, "Mestre de Taekwondo", comes out near 14
+    constexpr float Padding = 3;   // around the letters of a text's picture
     for (const std::string_view language : LANGUAGES) {
         if (language == "ko")
             continue; // names are pictures there
@@ -335,15 +344,25 @@ TEST_F(StallTest, EveryNameFitsOnOneLineOfItsOrderWindow) {
         for (int kind = CUSTOMER_ORDINARY; kind < CustomerKindCount; ++kind) {
             if (kind == CUSTOMER_TEACHER)
                 continue;
-            const Label name(OrderWindow::nameLabel(kind));
+            const LabelSpec spec = OrderWindow::nameLabel(kind);
+            const Label name(spec);
+            SCOPED_TRACE(testing::Message() << language << " " << name.text());
+            ASSERT_FALSE(name.text().starts_with("F_"));
             const TextFit fit = fitText(name.text(), name.style());
+            EXPECT_GE(fit.fontSize, Readable);
+            EXPECT_EQ(fit.unknownGlyphs, 0);
+            const Rect box{spec.at, spec.box};
+            // Accents and tall letters may reach out of the label's box, but not out of the place.
+            const Rect ink = paintText(name.text(), name.style()).drawn;
+            const Rect inkOnWindow{box.x + ink.x + Padding, box.top() - ink.top() + Padding, ink.width - 2 * Padding,
+                                   ink.height - 2 * Padding};
+            EXPECT_TRUE(within(box, NamePlace));
+            EXPECT_TRUE(within(inkOnWindow, NamePlace));
+
             TextStyle unwrapped = name.style();
             unwrapped.size = fit.fontSize;
             unwrapped.box = {};
-            EXPECT_LE(fitText(name.text(), unwrapped).size.width, name.style().box.width + 1) << language << " " << name.text();
-            EXPECT_GE(fit.fontSize, SmallestReadable) << language << " " << name.text();
-            EXPECT_EQ(fit.unknownGlyphs, 0) << language << " " << name.text();
-            EXPECT_FALSE(name.text().starts_with("F_")) << language << " " << kind;
+            EXPECT_LE(fitText(name.text(), unwrapped).size.width, box.width + 1) << "wraps";
         }
     }
     speak("en");
@@ -351,10 +370,6 @@ TEST_F(StallTest, EveryNameFitsOnOneLineOfItsOrderWindow) {
 
 TEST_F(StallTest, HerWordsStayInsideTheirBubbleInEveryScript) {
     mom().m_intRemoveAd = 1;
-    const auto within = [](const Rect& inner, const Rect& outer) {
-        return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.right() <= outer.right() + 1 &&
-               inner.top() <= outer.top() + 1;
-    };
     for (const char* language : {"ko", "en", "de", "ru", "th", "ar", "vi"}) {
         speak(language);
         open();

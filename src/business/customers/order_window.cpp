@@ -42,7 +42,7 @@ void OrderWindow::addName(int kind) {
         m_sprOrderWin->addLabel(nameLabel(kind));
 }
 
-// One line, between the food row and the patience bar and clear of the heart: a long name shrinks rather than wraps.
+// One line between the food row and the patience bar, clear of the heart: a long name shrinks rather than wraps.
 LabelSpec OrderWindow::nameLabel(int kind) {
     return {.text = lala::getString(fmt::format("F_BUSS_NAME_CHAR{}", kind)),
             .size = 24,
