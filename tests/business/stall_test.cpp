@@ -333,6 +333,32 @@ TEST_F(StallTest, OnlyTheFirstResultOfTheInterstitialCounts) {
 }
 
 // The name lies between the food row and the patience bar, clear of the heart.
+int framesLike(const std::string& prefix, const Node& node = *director().scene()) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    int found = sprite && sprite->frameName().starts_with(prefix) ? 1 : 0;
+    for (const NodePtr& child : node.children())
+        found += framesLike(prefix, *child);
+    return found;
+}
+
+TEST_F(StallTest, ACelebrityIsAnnouncedOnceAVisitAndNamedInKorean) {
+    speak("ko");
+    open();
+    Diner& columnist = day->diner(CUSTOMER_COLUMNIST);
+    for (int visit = 0; visit < 2; ++visit) {
+        columnist.goInitChar();
+        columnist.showTutorialOrder();
+        wait(0.5);
+        EXPECT_TRUE(shows("orderName10.png"));
+        EXPECT_EQ(framesLike("charTextKo10_"), 1);
+        EXPECT_EQ(framesLike("charEff10_"), 1);
+        columnist.outCharSucc(0);
+        waitUntil([&] { return columnist.m_intState == R_CHOUT; });
+        EXPECT_EQ(framesLike("charTextKo10_") + framesLike("charEff10_"), 0);
+    }
+    speak("en");
+}
+
 TEST_F(StallTest, EveryNameIsOneReadableLineInsideItsPlaceOnTheOrderWindow) {
     constexpr Rect NamePlace{12, 36, 160, 54};
     constexpr float Readable = 13; // the longest, "Mestre de Taekwondo", comes out near 14
