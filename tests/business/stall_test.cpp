@@ -42,6 +42,16 @@ TEST_F(StallTest, EveryDayBeginsRested) {
     EXPECT_GT(mom().m_int_mental, 0);
 }
 
+TEST_F(StallTest, TheTakingsAreGroupedByThousandsAndMayFallBelowNothing) {
+    open();
+    mom().m_long_Money = 0;
+    day->showMoney1(GAIN, 1'234'567);
+    EXPECT_TRUE(shows("1,234,567"));
+    day->showMoney1(LOSS, 2'000'000);
+    EXPECT_TRUE(shows("-765,433"));
+    EXPECT_EQ(mom().m_long_Money, 0);
+}
+
 TEST_F(StallTest, TheRightFoodInTheWrongBoxEndsTheCombo) {
     open();
     serveNext();
