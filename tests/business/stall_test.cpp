@@ -1,10 +1,19 @@
 #include "business/stall_test.h"
+#include "core/languages.h"
+#include "engine/audio.h"
+#include "engine/label.h"
 
 namespace business {
 namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+
+// Within a point of it: pictures are whole pixels.
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.right() <= outer.right() + 1 &&
+           inner.top() <= outer.top() + 1;
+}
 
 TEST_F(StallTest, ASaleMovesStockStaminaAndMoney) {
     open();
@@ -22,6 +31,25 @@ TEST_F(StallTest, ASaleMovesStockStaminaAndMoney) {
     EXPECT_TRUE(holdsBox(day->m_intMamaAction));
     EXPECT_EQ(day->m_stuBoxfood.boxWish, order.boxWish);
     EXPECT_EQ(day->m_stuBoxfood.length, 0);
+}
+
+TEST_F(StallTest, EveryDayBeginsRested) {
+    mom().m_int_stamina = 3;
+    mom().m_int_mental = 0;
+    open();
+    EXPECT_EQ(mom().m_int_stamina, mom().m_int_staminaMax);
+    EXPECT_EQ(mom().m_int_mental, mom().m_int_mentalMax);
+    EXPECT_GT(mom().m_int_mental, 0);
+}
+
+TEST_F(StallTest, TheTakingsAreGroupedByThousandsAndMayFallBelowNothing) {
+    open();
+    mom().m_long_Money = 0;
+    day->showMoney1(GAIN, 1'234'567);
+    EXPECT_TRUE(shows("1,234,567"));
+    day->showMoney1(LOSS, 2'000'000);
+    EXPECT_TRUE(shows("-765,433"));
+    EXPECT_EQ(mom().m_long_Money, 0);
 }
 
 TEST_F(StallTest, TheRightFoodInTheWrongBoxEndsTheCombo) {
@@ -312,6 +340,124 @@ TEST_F(StallTest, OnlyTheFirstResultOfTheInterstitialCounts) {
     host_result::advertisement(REWARD_CLOSE);
     wait(0.1);
     EXPECT_EQ(day->m_intView, VIEW_EXITQ);
+}
+
+// The name lies between the food row and the patience bar, clear of the heart.
+int framesLike(const std::string& prefix, const Node& node = *director().scene()) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    int found = sprite && sprite->frameName().starts_with(prefix) ? 1 : 0;
+    for (const NodePtr& child : node.children())
+        found += framesLike(prefix, *child);
+    return found;
+}
+
+TEST_F(StallTest, ACelebrityIsAnnouncedOnceAVisitAndNamedInKorean) {
+    speak("ko");
+    open();
+    Diner& columnist = day->diner(CUSTOMER_COLUMNIST);
+    for (int visit = 0; visit < 2; ++visit) {
+        columnist.goInitChar();
+        columnist.showTutorialOrder();
+        wait(0.5);
+        EXPECT_TRUE(shows("orderName10.png"));
+        EXPECT_EQ(framesLike("charTextKo10_"), 1);
+        EXPECT_EQ(framesLike("charEff10_"), 1);
+        columnist.outCharSucc(0);
+        waitUntil([&] { return columnist.m_intState == R_CHOUT; });
+        EXPECT_EQ(framesLike("charTextKo10_") + framesLike("charEff10_"), 0);
+    }
+    speak("en");
+}
+
+TEST_F(StallTest, EveryNameIsOneReadableLineInsideItsPlaceOnTheOrderWindow) {
+    constexpr Rect NamePlace{12, 36, 160, 54};
+    constexpr float Readable = 13; // the longest, "Mestre de Taekwondo", comes out near 14
+    constexpr float Padding = 3;   // around the letters of a text's picture
+    for (const std::string_view language : LANGUAGES) {
+        if (language == "ko")
+            continue; // names are pictures there
+        speak(language);
+        for (int kind = CUSTOMER_ORDINARY; kind < CustomerKindCount; ++kind) {
+            if (kind == CUSTOMER_TEACHER)
+                continue;
+            const LabelSpec spec = OrderWindow::nameLabel(kind);
+            const Label name(spec);
+            SCOPED_TRACE(testing::Message() << language << " " << name.text());
+            ASSERT_FALSE(name.text().starts_with("F_"));
+            const TextFit fit = fitText(name.text(), name.style());
+            EXPECT_GE(fit.fontSize, Readable);
+            EXPECT_EQ(fit.unknownGlyphs, 0);
+            const Rect box{spec.at, spec.box};
+            // Accents and tall letters may reach out of the label's box, but not out of the place.
+            const Rect ink = paintText(name.text(), name.style()).drawn;
+            const Rect inkOnWindow{box.x + ink.x + Padding, box.top() - ink.top() + Padding, ink.width - 2 * Padding,
+                                   ink.height - 2 * Padding};
+            EXPECT_TRUE(within(box, NamePlace));
+            EXPECT_TRUE(within(inkOnWindow, NamePlace));
+
+            TextStyle unwrapped = name.style();
+            unwrapped.size = fit.fontSize;
+            unwrapped.box = {};
+            EXPECT_LE(fitText(name.text(), unwrapped).size.width, box.width + 1) << "wraps";
+        }
+    }
+    speak("en");
+}
+
+TEST_F(StallTest, HerWordsStayInsideTheirBubbleInEveryScript) {
+    mom().m_intRemoveAd = 1;
+    for (const char* language : {"ko", "en", "de", "ru", "th", "ar", "vi"}) {
+        speak(language);
+        open();
+        for (const Desa line : {Desa::NoStamina, Desa::NoMental, Desa::FoodFull, Desa::NoTrayFood, Desa::Runner, Desa::Thief}) {
+            SCOPED_TRACE(testing::Message() << language << ", line " << static_cast<int>(line));
+            day->showDesa(line);
+            wait(0.5); // slid in
+            std::vector<NodePtr> bubbles;
+            std::ranges::copy_if(day->children(), std::back_inserter(bubbles), [](const NodePtr& node) {
+                const auto* sprite = dynamic_cast<const Sprite*>(node.get());
+                return sprite && sprite->frameName() == "dialogBox.png";
+            });
+            ASSERT_EQ(bubbles.size(), 1U);
+            const NodePtr& bubble = bubbles.front();
+            ASSERT_EQ(bubble->children().size(), 1U);
+            const Node& words = *bubble->children().front();
+            EXPECT_TRUE(within(words.screenBox(), bubble->screenBox()));
+            if (const auto* label = dynamic_cast<const Label*>(&words)) {
+                const Rect ink = paintText(label->text(), label->style()).drawn;
+                EXPECT_TRUE(within(ink, Rect{{0, 0}, label->style().box})) << label->text();
+                EXPECT_GE(fitText(label->text(), label->style()).fontSize, 16) << label->text();
+            }
+            wait(2.5);
+        }
+    }
+    speak("en");
+}
+
+// What the day asks of the music, in order.
+class MusicLog : public Audio {
+public:
+    explicit MusicLog(std::vector<std::string>& log) : m_log(log) {}
+    void playMusic(const std::string& path) override { m_log.push_back("play " + path); }
+    void pauseMusic() override { m_log.emplace_back("pause"); }
+    void resumeMusic() override { m_log.emplace_back("resume"); }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// Both are due a second after entry; an interstitial that came first would find no music to pause.
+TEST_F(StallTest, TheDayStartsBeforeTheInterstitialThatHoldsIt) {
+    std::vector<std::string> music;
+    setAudio(std::make_unique<MusicLog>(music));
+    data().m_intAdNum = 1;
+    open();
+    ASSERT_EQ(day->m_intView, VIEW_AD_1);
+    ASSERT_THAT(music, ElementsAre(testing::StartsWith("play "), "pause"));
+    host_result::advertisement(REWARD_CLOSE);
+    wait(0.1);
+    EXPECT_EQ(music.back(), "resume");
+    setAudio(nullptr);
 }
 
 TEST_F(StallTest, TheEveningIsPeakTimeFromGradeAAndNeverComesAtGradeE) {

@@ -2,6 +2,7 @@
 
 #include "business/day/stall_layout.h"
 #include "business/view_business_game.h"
+#include "services/lala.h"
 #include "support/screen_test.h"
 
 namespace business {
@@ -15,6 +16,14 @@ protected:
         data().m_intTuto = 1;
         data().m_intBriefWeek = 20;
         mom().m_intPop = 10;
+    }
+
+    // As a restart in that language would.
+    void speak(std::string_view language) {
+        data().m_lang = language;
+        setDisplayLanguage(data().m_lang);
+        lala::reset();
+        lala::setCurrentLanguage(language);
     }
 
     void open(double seconds = 1.2) {

@@ -39,14 +39,18 @@ void OrderWindow::addName(int kind) {
     if (isKorean())
         m_sprOrderWin->addSprite({.frame = fmt::format("orderName{}.png", kind), .at = {19, 47}, .z = ContentZ});
     else
-        m_sprOrderWin->addLabel({.text = lala::getString(fmt::format("F_BUSS_NAME_CHAR{}", kind)),
-                                 .size = 24,
-                                 .box = {156, 54},
-                                 .align = Align::Left,
-                                 .color = {249, 223, 5},
-                                 .lineSpacing = -8,
-                                 .at = {14, 36},
-                                 .z = ContentZ});
+        m_sprOrderWin->addLabel(nameLabel(kind));
+}
+
+// One line between the food row and the patience bar, clear of the heart: a long name shrinks rather than wraps.
+LabelSpec OrderWindow::nameLabel(int kind) {
+    return {.text = lala::getString(fmt::format("F_BUSS_NAME_CHAR{}", kind)),
+            .size = 24,
+            .box = {156, 30},
+            .align = Align::Left,
+            .color = {249, 223, 5},
+            .at = {14, 48},
+            .z = ContentZ};
 }
 
 void OrderWindow::startPatience(std::function<void()> onTimeOver) {

@@ -16,6 +16,9 @@ public:
     void startPatience(std::function<void()> onTimeOver);
     void close();
 
+    // The name of a customer's kind in every language but Korean, whose names are pictures.
+    static LabelSpec nameLabel(int kind);
+
 private:
     void addOrder(const StuCharFood& order);
     void addName(int kind);
