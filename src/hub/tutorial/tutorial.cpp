@@ -15,6 +15,7 @@ constexpr int CallBarsStep = 8;      // anywhere
 constexpr int FirstTourStep = 9;
 constexpr int PointAtStartStep = 32; // anywhere
 constexpr int LastStep = 33;
+constexpr Point SkipBesideStart = {1504, 0}; // once the menu is in
 
 // What each page of the tour changes; 0 keeps the highlight or the cat's pose.
 struct TourStop {
@@ -179,6 +180,7 @@ void Tutorial::callBarsIn() {
     m_sprTutoNext->setPosition(dialog.fromScreen(NextAt[1]));
     if (m_sprTutoText)
         m_sprTutoText->setPosition(dialog.fromScreen(PageAt[1]));
+    m_menuTutoSkip->setPosition(SkipBesideStart); // In the corner it would cover the start button's caption.
     showDialog(true);
 }
 
@@ -189,8 +191,6 @@ void Tutorial::nextStopOfTour() {
         m_sprTutoActivation->setPosition(at);
         m_sprTutoActivation->show();
     }
-    if (m_intTutoNum == PointAtStartStep) // The skip button lay on the start button.
-        m_menuTutoSkip->setPosition({1504, 0});
     if (cat != 0)
         m_sprTutoCat->setFrame(fmt::format("tutoCatb{}.png", cat));
 }
