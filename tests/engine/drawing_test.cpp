@@ -42,6 +42,34 @@ TEST_F(Drawing, OrderIsZThenAddingAndChildrenComeOverTheirParent) {
     EXPECT_EQ(pixel({10, 45}), Green);
 }
 
+TEST_F(Drawing, AMenusFadeReachesItsCaptionsWhereOtherNodesKeepTheirChildren) {
+    const MenuPtr menu = scene->addMenu({.normal = "red.png", .pressed = "green.png"});
+    menu->normalImage()->addSprite({.frame = "trimmed.png"});
+    const SpritePtr sprite = scene->addSprite({.frame = "red.png", .at = {200, 0}});
+    sprite->addSprite({.frame = "green.png"});
+    for (const NodePtr& node : {NodePtr(menu), NodePtr(sprite)})
+        node->run(fadeOut(0.1));
+    seconds(0.2);
+    EXPECT_EQ(pixel({10, 45}), Black);
+    EXPECT_EQ(pixel({50, 20}), Black);
+    EXPECT_EQ(pixel({250, 20}), Green);
+}
+
+TEST_F(Drawing, ANodeAddedElsewhereMovesThereAndRemovingItTwiceIsHarmless) {
+    const NodePtr left = scene->addGroup();
+    const NodePtr right = scene->addGroup({.at = {200, 0}});
+    const SpritePtr sprite = left->addSprite({.frame = "green.png", .opacity = 128});
+    right->addChild(sprite);
+    EXPECT_TRUE(left->children().empty());
+    EXPECT_EQ(pixel({50, 20}), Black);
+    EXPECT_NE(pixel({250, 20}), Black);
+    sprite->removeFromParent();
+    sprite->removeFromParent();
+    left->addChild(sprite);
+    EXPECT_NE(pixel({50, 20}), Black);
+    EXPECT_EQ(sprite->opacity(), 128);
+}
+
 TEST_F(Drawing, BoxesUseTheUntrimmedSizeAnchorAndScale) {
     const SpritePtr sprite = scene->addSprite({.frame = "trimmed.png", .at = {500, 400}, .anchor = TopRight, .scale = 2});
     EXPECT_EQ(sprite->boundingBox(), Rect(300, 300, 200, 100));
