@@ -80,6 +80,28 @@ TEST_F(Drawing, BoxesUseTheUntrimmedSizeAnchorAndScale) {
     EXPECT_EQ(pixel({480, 390}), Blue);
 }
 
+TEST_F(Drawing, ANewFrameResizesAtOnceAndKeepsPlaceFlipAndChildren) {
+    writeFile("res/wide.plist", "<plist><dict><key>pages</key><array><dict><key>file</key><string>colours.png</string>"
+                                "<key>width</key><integer>300</integer><key>height</key><integer>50</integer></dict></array>"
+                                "<key>frames</key><dict><key>wide.png</key><dict><key>page</key><integer>0</integer>"
+                                "<key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
+                                "<key>width</key><integer>200</integer><key>height</key><integer>50</integer>"
+                                "<key>offsetX</key><integer>0</integer><key>offsetY</key><integer>0</integer>"
+                                "<key>sourceWidth</key><integer>200</integer><key>sourceHeight</key><integer>50</integer>"
+                                "</dict></dict></dict></plist>");
+    sheets().load("res/wide.plist");
+    const SpritePtr sprite = scene->addSprite({.frame = "red.png", .at = {400, 100}, .anchor = TopRight});
+    sprite->addSprite({.frame = "green.png", .at = {0, -50}});
+    sprite->setFlipped(true);
+    sprite->setFrame("wide.png");
+    EXPECT_EQ(sprite->boundingBox(), Rect(200, 50, 200, 50));
+    EXPECT_TRUE(sprite->boundingBox().overlaps(Rect(400, 100, 10, 10))) << "a corner is shared";
+    EXPECT_FALSE(sprite->boundingBox().overlaps(Rect(401, 100, 10, 10)));
+    EXPECT_EQ(pixel({250, 75}), Green);
+    EXPECT_EQ(pixel({350, 75}), Red);
+    EXPECT_EQ(pixel({250, 25}), Green);
+}
+
 TEST_F(Drawing, ProgressShowsItsShare) {
     struct Case {
         Fill fill;
