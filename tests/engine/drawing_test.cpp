@@ -152,3 +152,14 @@ TEST_F(Drawing, TextShrinksIntoItsBoxAndKeepsItsSideInEveryScript) {
         EXPECT_LT(paintText(text, wide).drawn.x, 10);
     }
 }
+
+TEST_F(Drawing, NegativeLineSpacingDrawsLinesCloserAndAnOutlineWidensTheInk) {
+    setDisplayLanguage("en");
+    const TextStyle plain{.fontFile = "", .size = 40, .box = {}, .color = White, .outline = {}};
+    TextStyle close = plain;
+    close.lineSpacing = -8;
+    EXPECT_LT(fitText("Fish cake\nTteokbokki", close).size.height, fitText("Fish cake\nTteokbokki", plain).size.height);
+    TextStyle outlined = plain;
+    outlined.outline = {.width = 3, .color = Black};
+    EXPECT_GT(paintText("Tteokbokki", outlined).drawn.width, paintText("Tteokbokki", plain).drawn.width + 3);
+}
