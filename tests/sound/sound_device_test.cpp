@@ -1,6 +1,7 @@
 // The game's own sound output, on a device that plays into nothing faster than real time.
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/missing.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -26,7 +28,7 @@ bool settled(Audio& device, float volume) {
     return eventually([volume] { return Mix_VolumeMusic(-1) == static_cast<int>(volume * MIX_MAX_VOLUME); });
 }
 
-TEST(SoundDevice, AVolumeSetBeforePlayHoldsForTheNewTrackAndAStaleIdStopsNothing) {
+TEST(SoundDevice, AVolumeHoldsForTheNextTrackAStaleIdStopsNothingAndADamagedFilePlaysNothing) {
     SDL_setenv("SDL_AUDIODRIVER", "disk", true);
     SDL_setenv("SDL_DISKAUDIOFILE", "/dev/null", true);
     SDL_setenv("SDL_DISKAUDIODELAY", "1", true);
@@ -53,6 +55,18 @@ TEST(SoundDevice, AVolumeSetBeforePlayHoldsForTheNewTrackAndAStaleIdStopsNothing
     device->stopEffect(held);
     ASSERT_TRUE(settled(*device, 1));
     EXPECT_EQ(Mix_Playing(-1), 0);
+
+    // A damaged file is reported and plays nothing; the music before it stops, as for any new track.
+    const std::filesystem::path torn = std::filesystem::path(testing::TempDir()) / "res/sound/torn.mp3";
+    std::filesystem::create_directories(torn.parent_path());
+    std::ofstream(torn) << "ID3 and then nothing";
+    files::addSearchFolder(testing::TempDir());
+    takeMissing();
+    device->playEffect("res/sound/torn.mp3");
+    device->playMusic("res/sound/torn.mp3");
+    ASSERT_TRUE(settled(*device, 0.5F));
+    EXPECT_EQ(takeMissing(), std::vector<std::string>{"sound res/sound/torn.mp3"});
+    EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 0);
 }
 
 } // namespace
