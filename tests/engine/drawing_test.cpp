@@ -100,6 +100,7 @@ TEST_F(Drawing, ANewFrameResizesAtOnceAndKeepsPlaceFlipAndChildren) {
     EXPECT_EQ(pixel({250, 75}), Green);
     EXPECT_EQ(pixel({350, 75}), Red);
     EXPECT_EQ(pixel({250, 25}), Green);
+    sheets().unload("res/wide.plist"); // It shares the next test's page name.
 }
 
 TEST_F(Drawing, ProgressShowsItsShare) {
