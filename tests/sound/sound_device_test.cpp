@@ -33,7 +33,7 @@ TEST(SoundDevice, AVolumeHoldsForTheNextTrackAStaleIdStopsNothingAndADamagedFile
     SDL_setenv("SDL_DISKAUDIOFILE", "/dev/null", true);
     SDL_setenv("SDL_DISKAUDIODELAY", "1", true);
     files::addSearchFolder(std::filesystem::path(TABBERNOOK_RES_DIR).parent_path());
-    const std::unique_ptr<Audio> device = openSoundDevice();
+    std::unique_ptr<Audio> device = openSoundDevice();
     ASSERT_TRUE(device);
 
     device->setMusicVolume(0.25F);
@@ -67,6 +67,8 @@ TEST(SoundDevice, AVolumeHoldsForTheNextTrackAStaleIdStopsNothingAndADamagedFile
     ASSERT_TRUE(settled(*device, 0.5F));
     EXPECT_EQ(takeMissing(), std::vector<std::string>{"sound res/sound/torn.mp3"});
     EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 0);
+    device.reset();
+    SDL_Quit();
 }
 
 } // namespace
