@@ -39,6 +39,8 @@ struct HttpLimits {
 
 /// The real network. Certificates are verified, and plain http goes to loopback addresses only.
 HttpTransport networkTransport(HttpLimits limits = {});
+/// Whether the real network would send anything to this address.
+bool reachableAddress(const std::string& url);
 
 /// Sends requests one after another on a worker thread; completions run on the main thread in the same order.
 class Http {

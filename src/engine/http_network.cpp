@@ -26,6 +26,21 @@ bool isLoopback(const std::string& url) {
     return host == "localhost" || host == "[::1]";
 }
 
+} // namespace
+
+bool reachableAddress(const std::string& url) {
+    const Owned<CURLU> parsed(curl_url(), curl_url_cleanup);
+    char* part = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_SCHEME, &part, 0) != CURLUE_OK)
+        return false;
+    const std::string scheme = part;
+    curl_free(part);
+    return scheme == "https" || (scheme == "http" && isLoopback(url));
+}
+
+namespace {
+
 struct Download {
     std::string body;
     std::size_t maxBytes;

@@ -3,6 +3,7 @@
 The game runs in real time here and tells only its scenes, in its log, so each step clicks until its scene comes.
 """
 
+import http.server
 import itertools
 import os
 import re
@@ -10,7 +11,9 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import urllib.request
 from contextlib import closing
 from pathlib import Path
 
@@ -31,14 +34,15 @@ def xdotool(*arguments):
 
 
 class Game:
-    def __init__(self, bin_dir, folder):
+    def __init__(self, bin_dir, folder, *options):
         self.folder, self.log = folder, folder / "log"
         environment = os.environ | {"LC_ALL": "C", "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(folder / "heard.raw")}
         # The X and desktop-bus libraries under SDL keep a little memory to the end of the process, where the leak
         # checker can no longer name them. The game's own leaks are looked for in playtest, under the same sanitizers.
         environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         with self.log.open("w") as log:
-            self.process = subprocess.Popen([bin_dir / "tabbernook", "--data-dir", folder / "data"], env=environment, stderr=log)
+            command = [bin_dir / "tabbernook", "--data-dir", folder / "data", *options]
+            self.process = subprocess.Popen(command, env=environment, stderr=log)
 
     def __enter__(self):
         return self
@@ -127,7 +131,89 @@ def second_run(bin_dir, folder):
     assert saved(folder)["GDATA_MONEY"] == 20_000 and saved(folder)["GDATA_ITEMSTAMINA"] == 35
 
 
+def member_run(bin_dir, folder):
+    """A member quits while her post box is slow to come: the upload of her game waits behind it, and so does the game."""
+    folder /= "member"
+    signing_up = folder / "sign_up.play"
+    folder.mkdir()
+    signing_up.write_text(MEMBER_SIGNS_UP)
+    subprocess.run([bin_dir / "playtest", "--data-dir", folder / "data", signing_up], check=True, capture_output=True)
+    database = folder / "data/server.db"
+
+    def record():
+        with closing(sqlite3.connect(database)) as server:
+            return dict(server.execute("SELECT key, value FROM records WHERE key IN ('MHappy', 'mMiss10')"))
+
+    # A game from before attendance counted is brought up to date when it is loaded, which the next save shows.
+    with closing(sqlite3.connect(database)) as server, server:
+        server.executemany("UPDATE records SET value = ? WHERE key = ?", [("5", "MHappy"), ("0", "mMiss10")])
+    with SlowPostBox(bin_dir, database) as address, Game(bin_dir, folder, "--server", address) as game:
+        game.reach(TITLE_MENU)
+        game.reach(HUB, TOUCH_TO_START)
+        game.process.terminate()  # As closing the window does.
+        game.expect_clean_end()
+    assert record() == {"MHappy": "15", "mMiss10": "11111110"}, record()
+
+
+class SlowPostBox:
+    """The game server, behind a door that holds up the post box for a while."""
+
+    def __init__(self, bin_dir, database):
+        self.server = subprocess.Popen([bin_dir / "tabbernook-server", "--db", database], stdout=subprocess.PIPE, text=True)
+        backend = self.server.stdout.readline().split()[-1]
+
+        class Door(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                body = self.rfile.read(int(self.headers["Content-Length"]))
+                if self.path.endswith("LoadPostData"):
+                    time.sleep(2)
+                request = urllib.request.Request(backend + self.path, body, {"Content-Type": self.headers["Content-Type"]})
+                with urllib.request.urlopen(request) as reply:
+                    answer = reply.read()
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(answer)))
+                self.end_headers()
+                self.wfile.write(answer)
+
+            def log_message(self, *_):
+                pass
+
+        self.door = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Door)
+        threading.Thread(target=self.door.serve_forever, daemon=True).start()
+
+    def __enter__(self):
+        return f"http://127.0.0.1:{self.door.server_port}"
+
+    def __exit__(self, *_):
+        self.door.shutdown()
+        self.server.terminate()
+        self.server.wait()
+
+
+MEMBER_SIGNS_UP = """
+store TUTO 1
+store BRIEF_WEEK 20
+launch
+until scene 2
+tap 960 180
+until frame tmLoginT.png
+tap f_tmGuestNor.png
+tap 980 643
+type "mom@example.org"
+tap 980 544
+type "tteokbokki"
+tap 980 462
+type "tteokbokki"
+tap f_gOk0.png
+until frame tmShop.png
+tap 960 483
+type "Our Cart"
+tap f_gOk0.png
+until scene 5
+"""
+
+
 if __name__ == "__main__":
     with tempfile.TemporaryDirectory() as scratch:
-        for run in (first_run, second_run):
+        for run in (first_run, second_run, member_run):
             run(Path(sys.argv[1]), Path(scratch))

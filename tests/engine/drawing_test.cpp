@@ -42,6 +42,34 @@ TEST_F(Drawing, OrderIsZThenAddingAndChildrenComeOverTheirParent) {
     EXPECT_EQ(pixel({10, 45}), Green);
 }
 
+TEST_F(Drawing, AMenusFadeReachesItsCaptionsWhereOtherNodesKeepTheirChildren) {
+    const MenuPtr menu = scene->addMenu({.normal = "red.png", .pressed = "green.png"});
+    menu->normalImage()->addSprite({.frame = "trimmed.png"});
+    const SpritePtr sprite = scene->addSprite({.frame = "red.png", .at = {200, 0}});
+    sprite->addSprite({.frame = "green.png"});
+    for (const NodePtr& node : {NodePtr(menu), NodePtr(sprite)})
+        node->run(fadeOut(0.1));
+    seconds(0.2);
+    EXPECT_EQ(pixel({10, 45}), Black);
+    EXPECT_EQ(pixel({50, 20}), Black);
+    EXPECT_EQ(pixel({250, 20}), Green);
+}
+
+TEST_F(Drawing, ANodeAddedElsewhereMovesThereAndRemovingItTwiceIsHarmless) {
+    const NodePtr left = scene->addGroup();
+    const NodePtr right = scene->addGroup({.at = {200, 0}});
+    const SpritePtr sprite = left->addSprite({.frame = "green.png", .opacity = 128});
+    right->addChild(sprite);
+    EXPECT_TRUE(left->children().empty());
+    EXPECT_EQ(pixel({50, 20}), Black);
+    EXPECT_NE(pixel({250, 20}), Black);
+    sprite->removeFromParent();
+    sprite->removeFromParent();
+    left->addChild(sprite);
+    EXPECT_NE(pixel({50, 20}), Black);
+    EXPECT_EQ(sprite->opacity(), 128);
+}
+
 TEST_F(Drawing, BoxesUseTheUntrimmedSizeAnchorAndScale) {
     const SpritePtr sprite = scene->addSprite({.frame = "trimmed.png", .at = {500, 400}, .anchor = TopRight, .scale = 2});
     EXPECT_EQ(sprite->boundingBox(), Rect(300, 300, 200, 100));
@@ -50,6 +78,29 @@ TEST_F(Drawing, BoxesUseTheUntrimmedSizeAnchorAndScale) {
     sprite->setFlipped(true);
     EXPECT_EQ(pixel({320, 390}), Black);
     EXPECT_EQ(pixel({480, 390}), Blue);
+}
+
+TEST_F(Drawing, ANewFrameResizesAtOnceAndKeepsPlaceFlipAndChildren) {
+    writeFile("res/wide.plist", "<plist><dict><key>pages</key><array><dict><key>file</key><string>colours.png</string>"
+                                "<key>width</key><integer>300</integer><key>height</key><integer>50</integer></dict></array>"
+                                "<key>frames</key><dict><key>wide.png</key><dict><key>page</key><integer>0</integer>"
+                                "<key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
+                                "<key>width</key><integer>200</integer><key>height</key><integer>50</integer>"
+                                "<key>offsetX</key><integer>0</integer><key>offsetY</key><integer>0</integer>"
+                                "<key>sourceWidth</key><integer>200</integer><key>sourceHeight</key><integer>50</integer>"
+                                "</dict></dict></dict></plist>");
+    sheets().load("res/wide.plist");
+    const SpritePtr sprite = scene->addSprite({.frame = "red.png", .at = {400, 100}, .anchor = TopRight});
+    sprite->addSprite({.frame = "green.png", .at = {0, -50}});
+    sprite->setFlipped(true);
+    sprite->setFrame("wide.png");
+    EXPECT_EQ(sprite->boundingBox(), Rect(200, 50, 200, 50));
+    EXPECT_TRUE(sprite->boundingBox().overlaps(Rect(400, 100, 10, 10))) << "a corner is shared";
+    EXPECT_FALSE(sprite->boundingBox().overlaps(Rect(401, 100, 10, 10)));
+    EXPECT_EQ(pixel({250, 75}), Green);
+    EXPECT_EQ(pixel({350, 75}), Red);
+    EXPECT_EQ(pixel({250, 25}), Green);
+    sheets().unload("res/wide.plist"); // It shares the next test's page name.
 }
 
 TEST_F(Drawing, ProgressShowsItsShare) {
@@ -101,4 +152,15 @@ TEST_F(Drawing, TextShrinksIntoItsBoxAndKeepsItsSideInEveryScript) {
         const TextStyle wide{.fontFile = "", .size = 20, .box = {1000, 60}, .align = Align::Left, .color = White, .outline = {}};
         EXPECT_LT(paintText(text, wide).drawn.x, 10);
     }
+}
+
+TEST_F(Drawing, NegativeLineSpacingDrawsLinesCloserAndAnOutlineWidensTheInk) {
+    setDisplayLanguage("en");
+    const TextStyle plain{.fontFile = "", .size = 40, .box = {}, .color = White, .outline = {}};
+    TextStyle close = plain;
+    close.lineSpacing = -8;
+    EXPECT_LT(fitText("Fish cake\nTteokbokki", close).size.height, fitText("Fish cake\nTteokbokki", plain).size.height);
+    TextStyle outlined = plain;
+    outlined.outline = {.width = 3, .color = Black};
+    EXPECT_GT(paintText("Tteokbokki", outlined).drawn.width, paintText("Tteokbokki", plain).drawn.width + 3);
 }

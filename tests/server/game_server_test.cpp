@@ -139,6 +139,14 @@ TEST_F(Online, PlainHttpStaysOnThisMachine) {
     for (const char* url :
          {"http://example.invalid/", "http://127.0.0.1.invalid/", "http://127.0.0.1@example.invalid/", "file:///dev/null"})
         EXPECT_EQ(networkTransport()({url, ""}, false).error, "Unsupported protocol") << url;
+    for (const auto& [url, reachable] : {std::pair{"https://example.org/", true},
+                                         {"http://127.0.0.2:8080", true},
+                                         {"http://localhost", true},
+                                         {"http://example.org", false},
+                                         {"http://127.0.0.1@example.invalid/", false},
+                                         {"ftp://127.0.0.1/", false},
+                                         {"example.org", false}})
+        EXPECT_EQ(reachableAddress(url), reachable) << url;
 }
 
 TEST_F(Online, AServerThatMisbehavesOrIsDownChangesNoRecord) {

@@ -1,4 +1,5 @@
 #include "engine/files.h"
+#include "engine/http.h"
 #include "platform/desktop/desktop_game.h"
 
 #include <CLI/CLI.hpp>
@@ -17,6 +18,9 @@ int main(int argc, char** argv) try {
     app.failure_message([](const CLI::App*, const CLI::Error& error) { return error.what() + std::string(" (see --help).\n"); });
     CLI11_PARSE(app, argc, argv);
 
+    if (!options.server.empty() && !reachableAddress(options.server))
+        throw std::runtime_error("The server's address " + options.server +
+                                 " must begin with https://, or with http:// for this machine.");
     if (!files::exists("res/fonts.json"))
         throw std::runtime_error("The game's pictures and sounds are not in " + files::installFolder() +
                                  "/res; ./play builds them.");

@@ -15,12 +15,22 @@ namespace {
 constexpr float LargestShareOfDisplay = 0.9F;
 constexpr float PointsPerWheelNotch = 120;
 
+// Without its runtime folder Wayland cannot be reached, and its library would say so in a line of its own.
+bool waylandReachable() {
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    return SDL_getenv("XDG_RUNTIME_DIR") || (display && display[0] == '/');
+}
+
 // SDL falls back on drivers that show nothing, which is no use to a player who did not ask for one.
 bool displayOpens() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool chosen = asked && *asked;
+    if (!chosen && !waylandReachable())
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+    return chosen || (driver != "offscreen" && driver != "dummy");
 }
 
 std::shared_ptr<SDL_Window> openWindow(const char* title, bool fullscreen) {
