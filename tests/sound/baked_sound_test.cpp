@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <future>
+#include <map>
+#include <regex>
 #include <set>
 #include <span>
 
@@ -83,6 +85,46 @@ int sharpestBend(Span samples) {
     return sharpest;
 }
 
+// The fundamental of each voiced twentieth of a second, by autocorrelation at half the rate, from 70 to 900 Hz.
+std::vector<double> pitches(Span sound) {
+    std::vector<double> half(sound.size() / 2);
+    for (size_t i = 0; i < half.size(); ++i)
+        half[i] = (sound[2 * i] + sound[2 * i + 1]) / 65536.0;
+    constexpr int HalfRate = Rate / 2, Window = 1024, Shortest = HalfRate / 900, Longest = HalfRate / 70;
+    std::vector<double> found;
+    for (size_t at = 0; at + Window + Longest + 1 < half.size(); at += HalfRate / 20) {
+        const auto correlation = [&](int lag) {
+            double both = 0, first = 0, second = 0;
+            for (size_t i = at; i < at + Window; ++i) {
+                both += half[i] * half[i + lag];
+                first += half[i] * half[i];
+                second += half[i + lag] * half[i + lag];
+            }
+            return both / std::sqrt(first * second + 1e-12);
+        };
+        std::vector<double> r(Longest + 2);
+        for (int lag = Shortest - 1; lag <= Longest + 1; ++lag)
+            r[lag] = correlation(lag);
+        int best = 0;
+        for (int lag = Shortest; lag <= Longest; ++lag)
+            if (r[lag] > r[lag - 1] && r[lag] >= r[lag + 1] && (!best || r[lag] > r[best]))
+                best = lag;
+        // A rough voice repeats itself exactly only every second period: take the period, not the pair.
+        for (const int parts : {2, 3}) {
+            if (best / parts < Shortest + 2)
+                break;
+            const auto near = std::max_element(r.begin() + best / parts - 2, r.begin() + best / parts + 3);
+            if (*near > 0.85 * r[best]) {
+                best = int(near - r.begin());
+                break;
+            }
+        }
+        if (best && r[best] > 0.6 && decibels(sound.subspan(2 * at, 2 * Window)) > -40)
+            found.push_back(double(HalfRate) / best);
+    }
+    return found;
+}
+
 // Mixes in mono, much faster than real time, into nothing.
 class BakedSound : public testing::Test {
 protected:
@@ -124,6 +166,33 @@ TEST_F(BakedSound, EffectsAreDistinctEvenlyLoudAndCleanAtBothEnds) {
         EXPECT_LT(peak(Span(sound).last(16)), 300);
         EXPECT_TRUE(heard.insert(sound).second);
     }
+}
+
+// Customers are told apart by ear before anything else, so no two of them, nor one of them and the mother, share a pitch.
+TEST_F(BakedSound, EveryCustomerAndTheMotherSpeakAtTheirOwnPitch) {
+    const std::regex line(R"(res/sound/busChar/busChar(In|Success|Fail)(\d+)_\d+\.mp3)");
+    std::map<std::string, std::vector<double>> heard;
+    for (const auto& path : effectPaths())
+        if (std::smatch match; std::regex_match(path, match, line))
+            std::ranges::copy(pitches(decode(path)), std::back_inserter(heard["kind " + match[2].str()]));
+    // The mother's lines that are her voice alone.
+    for (const char* stem :
+         {"ReadyEff1", "ReadyEff2", "ReadyEff3", "ReadyEff5", "SaleSucc5", "SaleSucc6", "SaleFail3", "SaleFail6"})
+        std::ranges::copy(pitches(decode(std::string("res/sound/bus/bus") + stem + ".mp3")),
+                          std::back_inserter(heard["the mother"]));
+    ASSERT_EQ(heard.size(), 12u);
+
+    std::vector<std::pair<double, std::string>> medians;
+    for (auto& [who, found] : heard) {
+        ASSERT_GE(found.size(), 20u) << who;
+        std::ranges::nth_element(found, found.begin() + found.size() / 2);
+        medians.emplace_back(found[found.size() / 2], who);
+    }
+    std::ranges::sort(medians);
+    for (size_t i = 1; i < medians.size(); ++i)
+        EXPECT_GT(medians[i].first, 1.1 * medians[i - 1].first)
+            << medians[i - 1].second << " at " << medians[i - 1].first << " Hz and " << medians[i].second << " at "
+            << medians[i].first << " Hz";
 }
 
 TEST_F(BakedSound, MusicIsEvenlyLoudAndItsEndMeetsItsStart) {

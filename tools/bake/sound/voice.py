@@ -60,6 +60,7 @@ class Voice:
     vibrato: float = 0.1  # semitones
     rasp: float = 0.0
     nasal: float = 0.0
+    ring: tuple = (0, 0)  # a resonance of the speaker's own in Hz, and its strength: a singer's ring, a hollow chest
 
 
 def say(line, voice, rng):
@@ -123,6 +124,8 @@ def _syllable(text, voice):
 def _resonance(frequencies, formants, voice):
     """The mouth's gain, one row for each row of formants."""
     gain = 1 + 3 * voice.nasal * dsp.band(frequencies, 1150 * voice.mouth, 0.5)
+    if voice.ring[1]:
+        gain = gain * (1 + voice.ring[1] * dsp.band(frequencies, voice.ring[0], 0.45))
     # Wider than in life, so that no single harmonic of a high voice whistles.
     for centre, width in zip([*formants.T[:, :, None], 3400 * voice.mouth, 4300 * voice.mouth], (110, 140, 240, 400, 600)):
         width += voice.pitch / 4
