@@ -58,6 +58,7 @@ class Voice:
     soft: float = 1.0  # how fast the harmonics fall off: 0.6 is brassy, 1.5 is mellow
     breath: float = 0.04
     vibrato: float = 0.1  # semitones
+    vibrato_speed: float = 6.0  # Hz: an old voice quavers fast, a singer sways slowly
     rasp: float = 0.0
     nasal: float = 0.0
     ring: tuple = (0, 0)  # a resonance of the speaker's own in Hz, and its strength: a singer's ring, a hollow chest
@@ -73,7 +74,7 @@ def say(line, voice, rng):
 
     t = np.arange(len(frames)) / FRAMES_PER_SECOND
     wander = 0.6 * dsp.smooth(rng.standard_normal(len(t)), 25)
-    pitch = voice.pitch * 2 ** ((semitones + vibrato * np.sin(2 * np.pi * 6 * t) + wander) / 12)
+    pitch = voice.pitch * 2 ** ((semitones + vibrato * np.sin(2 * np.pi * voice.vibrato_speed * t) + wander) / 12)
 
     count = len(frames) * FRAME
     buzz, breath, hiss = (_per_sample(dsp.smooth(dsp.smooth(column, 9), 5)) for column in frames.T[6:])
