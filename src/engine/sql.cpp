@@ -79,7 +79,7 @@ void Database::fail() const {
     // SQLite calls a used-up quota or file size limit a mere "disk I/O error".
     const int cause = code == SQLITE_IOERR || code == SQLITE_CANTOPEN ? sqlite3_system_errno(m_connection.get()) : 0;
     if (code == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT || cause == EFBIG)
-        throw Error("the disk is full", false);
+        throw Error("the disk is full", false, true);
     throw Error(sqlite3_errmsg(m_connection.get()), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
 }
 

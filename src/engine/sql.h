@@ -18,8 +18,10 @@ using Value = std::variant<std::int64_t, double, std::string>;
 using Row = std::vector<Value>;
 
 struct Error : std::runtime_error {
-    Error(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+    Error(const std::string& message, bool damaged, bool full = false)
+        : std::runtime_error(message), damaged(damaged), full(full) {}
     bool damaged; // the file is at fault, rather than the disk or the permissions
+    bool full;    // there is no room left on the disk, which the player can put right
 };
 
 /// Every operation throws Error. For one thread at a time.

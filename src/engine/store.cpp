@@ -51,7 +51,8 @@ Store::Opened Store::open(const std::string& path) {
             if (!error.damaged)
                 throw;
         }
-        m_error = fmt::format("The saved game is damaged. It has been kept as {}.", setAside(path));
+        m_trouble = {Trouble::Kind::SetAside, setAside(path)};
+        m_error = fmt::format("The saved game is damaged. It has been kept as {}.", m_trouble.detail);
         logWarning("{}", m_error);
         read(path);
         return Opened::SetAside;
@@ -78,6 +79,7 @@ void Store::close() {
     m_entries.clear();
     m_unwritten.clear();
     m_wantsFile = m_commitDue = false;
+    m_trouble = {};
     m_error.clear();
 }
 
@@ -123,7 +125,8 @@ bool Store::commit() {
                 m_file->run("INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, value});
         });
     } catch (const sql::Error& error) {
-        m_error = saveFailedMessage(error.what());
+        m_trouble = {error.full ? Trouble::Kind::DiskFull : Trouble::Kind::NotSaved, error.what()};
+        m_error = fmt::format("The game could not be saved: {}. The previous save is kept.", m_trouble.detail);
         logWarning("{}", m_error);
         return false;
     }
@@ -134,10 +137,6 @@ bool Store::commit() {
 Store& store() {
     static Store instance;
     return instance;
-}
-
-std::string saveFailedMessage(std::string_view reason) {
-    return fmt::format("The game could not be saved: {}. The previous save is kept.", reason);
 }
 
 std::string toText(const Store::Value& value) {

@@ -50,7 +50,14 @@ public:
     /// False, once, when that fails: the entries then go out with the next write.
     [[nodiscard]] bool commit();
 
-    /// For the player: why the last open or commit did not go well.
+    /// What the player is to be told after the last open or commit. The game words it in her language.
+    struct Trouble {
+        enum class Kind { None, SetAside, DiskFull, NotSaved };
+        Kind kind = Kind::None;
+        std::string detail; // SetAside: the name the damaged file now has. Otherwise: why, in the engine's words.
+    };
+    const Trouble& trouble() const { return m_trouble; }
+    /// Why the last open or commit did not go well, in a sentence for the log.
     const std::string& error() const { return m_error; }
 
 private:
@@ -61,12 +68,11 @@ private:
     Entries m_unwritten;
     bool m_wantsFile = false;
     bool m_commitDue = false;
+    Trouble m_trouble;
     std::string m_error;
 };
 
 Store& store();
-
-std::string saveFailedMessage(std::string_view reason);
 
 /// A value as one would type it: whole numbers have no fraction.
 std::string toText(const Store::Value& value);

@@ -34,9 +34,9 @@ def xdotool(*arguments):
 
 
 class Game:
-    def __init__(self, bin_dir, folder, *options):
+    def __init__(self, bin_dir, folder, *options, locale="C"):
         self.folder, self.log = folder, folder / "log"
-        environment = os.environ | {"LC_ALL": "C", "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(folder / "heard.raw")}
+        environment = os.environ | {"LC_ALL": locale, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(folder / "heard.raw")}
         # The X and desktop-bus libraries under SDL keep a little memory to the end of the process, where the leak
         # checker can no longer name them. The game's own leaks are looked for in playtest, under the same sanitizers.
         environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
@@ -131,6 +131,19 @@ def second_run(bin_dir, folder):
     assert saved(folder)["GDATA_MONEY"] == 20_000 and saved(folder)["GDATA_ITEMSTAMINA"] == 35
 
 
+def damaged_run(bin_dir, folder):
+    """A damaged save is kept under another name, and a notice in the player's own language waits for her click."""
+    folder /= "damaged"
+    (folder / "data").mkdir(parents=True)
+    (folder / "data/save.db").write_bytes(b"x" * 4096)
+    with Game(bin_dir, folder, locale="ko_KR.UTF-8") as game:
+        game.reach(TITLE_MENU, SKIP_OR_START)
+        game.process.terminate()
+        game.expect_clean_end()
+    assert (folder / "data/save.db.damaged").read_bytes() == b"x" * 4096
+    assert saved(folder)["KEY_LANG"] == "ko", saved(folder)
+
+
 def member_run(bin_dir, folder):
     """A member quits while her post box is slow to come: the upload of her game waits behind it, and so does the game."""
     folder /= "member"
@@ -215,5 +228,5 @@ until scene 5
 
 if __name__ == "__main__":
     with tempfile.TemporaryDirectory() as scratch:
-        for run in (first_run, second_run, member_run):
+        for run in (first_run, second_run, damaged_run, member_run):
             run(Path(sys.argv[1]), Path(scratch))

@@ -41,6 +41,8 @@ TEST_F(StoreFile, SetsEachDamagedFileAside) {
         folder.write("save.db", std::string(4096, 'x'));
         EXPECT_EQ(saved.open(path), Store::Opened::SetAside);
         EXPECT_EQ(std::filesystem::file_size(folder / name), 4096);
+        EXPECT_EQ(saved.trouble().kind, Store::Trouble::Kind::SetAside);
+        EXPECT_EQ(saved.trouble().detail, folder / name);
         saved.setInt("key", 1);
         EXPECT_TRUE(saved.commit());
     }
@@ -53,6 +55,8 @@ TEST_F(StoreFile, ReportsAFailedWriteOnceKeepsNoneOfItAndCatchesUp) {
     saved.setInt("a", 1);
     saved.setInt("b", 2);
     EXPECT_FALSE(saved.commit());
+    EXPECT_EQ(saved.trouble().kind, Store::Trouble::Kind::NotSaved);
+    EXPECT_EQ(saved.trouble().detail, "full");
     EXPECT_TRUE(saved.commit());
     EXPECT_TRUE(other.run("SELECT * FROM entries").empty());
 
@@ -105,6 +109,7 @@ TEST_F(StoreFile, AFullDiskIsNamedAndKeepsTheOldSave) {
         if (const FullDisk disk(room); saved.commit())
             break;
         ASSERT_EQ(saved.error(), "The game could not be saved: the disk is full. The previous save is kept.") << room;
+        ASSERT_EQ(saved.trouble().kind, Store::Trouble::Kind::DiskFull) << room;
         ASSERT_EQ(savedNumbers(path), std::set<std::int64_t>{1}) << room;
     }
     EXPECT_TRUE(savedNumbers(path).contains(2));

@@ -26,26 +26,28 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
 void DesktopGame::openStore() {
     switch (store().open(m_dataFolder.path() + "/save.db")) {
     case Store::Opened::Ok: break;
-    case Store::Opened::SetAside: tellPlayer(store().error()); break;
+    case Store::Opened::SetAside: tellPlayer(store().trouble()); break;
     case Store::Opened::Failed: throw std::runtime_error(store().error());
     }
 }
 
 // A member's upload is not awaited, but this server writes to the player's own disk, so she can be told.
 void DesktopGame::startServer() {
-    m_server.emplace(server::Options{.database = m_dataFolder.path() + "/server.db",
-                                     .onFailure = [this](const auto& reason) { tellPlayer(saveFailedMessage(reason)); }});
+    m_server.emplace(server::Options{.database = m_dataFolder.path() + "/server.db", .onFailure = [this](const auto& reason) {
+                                         tellPlayer({Store::Trouble::Kind::NotSaved, reason});
+                                     }});
 }
 
-void DesktopGame::tellPlayer(std::string text) {
+void DesktopGame::tellPlayer(Store::Trouble trouble) {
     const std::scoped_lock lock(m_untoldMutex);
-    m_untold = std::move(text);
+    m_untold = std::move(trouble);
 }
 
+// Worded only now, once the game has chosen the player's language.
 void DesktopGame::showNextNotice() {
     const std::scoped_lock lock(m_untoldMutex);
-    if (!m_notice && !m_untold.empty())
-        m_notice.emplace(std::exchange(m_untold, {}));
+    if (!m_notice && m_untold)
+        m_notice.emplace(*std::exchange(m_untold, std::nullopt));
 }
 
 DesktopGame::Ending DesktopGame::play() {
@@ -112,7 +114,7 @@ void DesktopGame::frame(double seconds) {
         director().frame(seconds);
     }
     if (!store().commit())
-        tellPlayer(store().error());
+        tellPlayer(store().trouble());
     showNextNotice();
 
     m_drawList.clear();

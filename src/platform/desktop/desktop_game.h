@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_shell.h"
+#include "engine/store.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/notice_card.h"
 #include "platform/desktop/video_card.h"
@@ -31,7 +32,7 @@ private:
     void openStore();
     void startServer();
     // Any thread may call this.
-    void tellPlayer(std::string text);
+    void tellPlayer(Store::Trouble trouble);
     void showNextNotice();
     void runFrames();
     Window::Handlers windowHandlers();
@@ -43,7 +44,7 @@ private:
     Window m_window;
     DesktopHost m_host;
     std::mutex m_untoldMutex;
-    std::string m_untold;
+    std::optional<Store::Trouble> m_untold;
     std::optional<server::GameServer> m_server;
     AppShell m_shell;
     std::optional<VideoCard> m_video;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/store.h"
 
 // Tells the player of trouble with her save, over the game, until she clicks or presses the back key.
 // The game draws it itself because many desktops have no message box that SDL can use.
 class NoticeCard {
 public:
-    explicit NoticeCard(const std::string& text);
+    explicit NoticeCard(const Store::Trouble& trouble);
 
     void advance() { m_input.deliver(); }
     void draw(DrawList& list) const { m_root->drawTree(list, {}); }
