@@ -29,6 +29,8 @@ public:
     // When to decode it ahead of its being drawn. Once decoded, it is back at Never.
     enum class Fetch { Never, IfThereIsRoom, Now };
     void setFetch(Fetch fetch) { m_fetch = fetch; }
+    // A kept picture is decoded ahead and never evicted, as long as the kept ones fit the memory budget.
+    void keep(bool kept) { m_kept = kept; }
 
     Size size() const { return m_size; }
     std::size_t bytes() const { return static_cast<std::size_t>(m_size.width * m_size.height) * 4; }
@@ -43,5 +45,6 @@ private:
     std::shared_ptr<SDL_Texture> m_texture;
     std::uint64_t m_lastWanted = 0;
     Fetch m_fetch = Fetch::IfThereIsRoom;
+    bool m_kept = false;
     bool m_damaged = false;
 };

@@ -124,6 +124,8 @@ void Sheets::unload(const std::string& path) {
     if (sheet == m_sheets.end() || sheet->second.forGood)
         return;
     for (const FramePtr& frame : sheet->second.frames) {
+        if (frame->picture)
+            frame->picture->keep(false);
         std::erase(m_frames[frame->name], frame);
         if (m_frames[frame->name].empty())
             m_frames.erase(frame->name);
@@ -136,6 +138,18 @@ void Sheets::hurry(const std::string& path) {
         for (const FramePtr& frame : sheet->second.frames)
             if (frame->picture)
                 frame->picture->setFetch(Picture::Fetch::Now);
+}
+
+void Sheets::hurryFrames(std::string_view namePrefix) {
+    for (const auto& [name, frames] : m_frames)
+        if (name.starts_with(namePrefix) && frames.back()->picture)
+            frames.back()->picture->setFetch(Picture::Fetch::Now);
+}
+
+void Sheets::keepFrames(std::string_view namePrefix) {
+    for (const auto& [name, frames] : m_frames)
+        if (name.starts_with(namePrefix) && frames.back()->picture)
+            frames.back()->picture->keep(true);
 }
 
 FramePtr Sheets::frame(const std::string& name) {

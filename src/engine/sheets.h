@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     void unload(const std::string& path);
     // Has a loaded sheet decoded ahead of the others, for scenes that load more than the memory budget holds.
     void hurry(const std::string& path);
+    // Has the frames whose names begin so decoded ahead, for something that is about to appear.
+    void hurryFrames(std::string_view namePrefix);
+    // Keeps the frames whose names begin so decoded while their sheet is loaded, for things shown at a moment's notice.
+    void keepFrames(std::string_view namePrefix);
 
     // The current language's variant of a frame, or of a picture file ("res/...").
     // An unknown name is reported and gives an empty frame.

@@ -73,9 +73,17 @@ void Textures::fetchAhead(const Pictures& pictures) {
     const auto decoding = [&] {
         return std::ranges::count_if(pictures, [](const auto& picture) { return picture->m_decoding.valid(); });
     };
+    // Kept pictures come back as soon as they are gone, as many as the budget holds.
+    std::size_t keptBytes = 0;
+    for (const auto& picture : pictures)
+        if (picture->m_kept && (picture->m_texture || picture->m_decoding.valid()))
+            keptBytes += picture->bytes();
     for (const auto& picture : pictures) {
-        if (picture->m_fetch == Picture::Fetch::Now && decoding() < DecodesAhead) {
+        const bool keptAndGone = picture->m_kept && !picture->m_texture && !picture->m_decoding.valid() && !picture->m_damaged &&
+                                 keptBytes + picture->bytes() <= m_budgetBytes;
+        if ((picture->m_fetch == Picture::Fetch::Now || keptAndGone) && decoding() < DecodesAhead) {
             picture->m_lastWanted = m_frame;
+            keptBytes += keptAndGone ? picture->bytes() : 0;
             fetch(*picture);
         }
     }
@@ -92,7 +100,7 @@ void Textures::evict(Pictures pictures) const {
     std::ranges::reverse(pictures);
     std::ranges::stable_sort(pictures, {}, &Picture::m_lastWanted);
     for (const auto& picture : pictures) {
-        if (bytes > m_budgetBytes && picture->m_texture && picture->m_lastWanted < m_frame) {
+        if (bytes > m_budgetBytes && picture->m_texture && picture->m_lastWanted < m_frame && !picture->m_kept) {
             picture->m_texture.reset();
             bytes -= picture->bytes();
         }

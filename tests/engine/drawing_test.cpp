@@ -3,6 +3,10 @@
 #include "engine/missing.h"
 #include "engine/renderer.h"
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 namespace {
 
 constexpr Color Red{255, 0, 0};
@@ -124,6 +128,40 @@ TEST_F(Drawing, AFrameComesInTheVariantOfTheLanguage) {
     sheets().load(Sheet);
     scene->addSprite({.frame = "red.png"});
     EXPECT_EQ(pixel({50, 25}), Blue);
+}
+
+// Over a budget of one page, a page drawn in every frame would evict any other that was not kept.
+TEST_F(Drawing, AKeptPictureIsDecodedAheadAndStaysUntilItsSheetIsUnloaded) {
+    const std::filesystem::path page = files::fullPath("res/colours.png");
+    std::filesystem::copy_file(page, page.parent_path() / "other.png");
+    writeFile("res/other.plist", "<plist><dict><key>pages</key><array><dict><key>file</key><string>other.png</string>"
+                                 "<key>width</key><integer>300</integer><key>height</key><integer>50</integer></dict></array>"
+                                 "<key>frames</key><dict><key>other.png</key><dict><key>page</key><integer>0</integer>"
+                                 "<key>width</key><integer>100</integer><key>height</key><integer>50</integer>"
+                                 "<key>sourceWidth</key><integer>100</integer><key>sourceHeight</key><integer>50</integer>"
+                                 "</dict></dict></dict></plist>");
+    sheets().load("res/other.plist");
+    const FramePtr red = sheets().frame("red.png");
+    sheets().keepFrames("red");
+    Renderer roomy(red->picture->bytes());
+    scene->addSprite({.frame = "other.png"});
+    const auto drawOther = [&] {
+        DrawList list;
+        director().draw(list);
+        for (int frame = 0; frame < 100 && !Textures::of(*red->picture); ++frame) {
+            roomy.draw(list);
+            roomy.present();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        roomy.draw(list);
+        roomy.present();
+    };
+    drawOther();
+    EXPECT_TRUE(Textures::of(*red->picture)) << "decoded without being drawn, and not evicted for the page that is";
+    sheets().unload(Sheet);
+    drawOther();
+    EXPECT_FALSE(Textures::of(*red->picture)) << "evicted once its sheet is gone";
+    sheets().unload("res/other.plist");
 }
 
 TEST_F(Drawing, DamagedFilesAreReportedAndDrawNothing) {

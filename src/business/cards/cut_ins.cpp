@@ -55,8 +55,12 @@ SpriteSpec vipBanner(int kind) {
 void CutIns::loadCutIns() {
     scene().loadSheets({"res/New/vip/busCardSkill1.plist"});
     for (int kind = 1; kind <= REGULAR_KIND_COUNT; ++kind)
-        if (const int star = scene().m_infoVisitorN->reutrnRegular(kind); hasCutIn(star))
+        if (const int star = scene().m_infoVisitorN->reutrnRegular(kind); hasCutIn(star)) {
             scene().loadSheets({fmt::format("res/New/vip/busCardIL{}_{}.plist", kind, star)});
+            // A card is played at any moment, and its backdrop is the largest picture of the cut-in.
+            const int backdrop = Recipes[kind - 1][star - 2].extraAt ? 4 : 3;
+            sheets().keepFrames(fmt::format("busCardIL{}{}_{}.png", star - 1, kind, backdrop));
+        }
 }
 
 void CutIns::playCutIn(int kind, int star, const std::function<void()>& then) {
@@ -65,6 +69,8 @@ void CutIns::playCutIn(int kind, int star, const std::function<void()>& then) {
     scene().m_intView = VIEW_CUTIN;
     scene().pauseBussiness(PAUSE_CARD + kind);
     scene().resumeBuffRing(kind);
+    // The buff's ring follows the cut-in.
+    sheets().hurryFrames(fmt::format("busCardBuff{}", kind));
 
     const auto& [line, figure, extraAt] = Recipes[kind - 1][star - 2];
     const std::string pattern = fmt::format("busCardIL{}{}_{{}}.png", star - 1, kind);

@@ -6,8 +6,11 @@
 namespace business {
 
 void ItemSkills::initItemSkill() {
-    if (mom().m_intItemInstallSet != decltype(mom().m_intItemInstallSet){})
+    if (mom().m_intItemInstallSet != decltype(mom().m_intItemInstallSet){}) {
         scene().loadSheets(numbered("res/New/gStart/busItemSkill{}.plist", 1, 4));
+        // An item is used at any moment, and its backdrop is the largest picture of the cut-in.
+        sheets().keepFrames("busItemSkillBg");
+    }
     m_sprItemResult = scene().addSprite({.z = 20, .opacity = 0});
 }
 

@@ -44,6 +44,9 @@ void Visitor::setState(visitorState state) {
 
 void Visitor::goInitChar() {
     setState(W_INIT);
+    // Decoded while he is still out of sight, so that his coming, eating and leaving need not wait for his pictures.
+    for (const char* pattern : {"in_ch{}_", "eat_ch{}_", "out_ch{}_", "charEff{}_"})
+        sheets().hurryFrames(fmt::format(fmt::runtime(pattern), m_intKind));
     m_sprChar->removeFromParent();
     m_sprChar->setPosition(DoorAt[m_intKind]);
     m_sprChar->hide();

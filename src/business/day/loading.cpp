@@ -62,6 +62,8 @@ void Loading::createFile() {
     for (const char* name : Sheets)
         scene().loadSheets({sheetPath(name)});
     scene().loadSheets({sheetPath(sceneryOf(m_intAniRating).sheet)});
+    // The street is laid out before the overlay has gone.
+    sheets().hurry(sheetPath(sceneryOf(m_intAniRating).sheet));
     if (!isKorean())
         scene().loadSheets({"res/local/local_buss1.plist"});
 }

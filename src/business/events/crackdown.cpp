@@ -13,6 +13,8 @@ void Crackdown::crackInit() {
     for (const char* sheet : {"crackDGAll", "crackDGBg0", "crackDGBg1", "crackDGBg2", "crackDStart0", "crackDStart1", "cdOver0",
                               "cdOver1", "cdOver2", "cdProduct"})
         scene().loadSheets({std::string("res/New/gStart/") + sheet + ".plist"});
+    // The crackdown falls at any moment; what follows its opening is decoded meanwhile.
+    sheets().keepFrames("crackDFadeBg");
 }
 
 void Crackdown::crackStart() {
@@ -36,6 +38,7 @@ void Crackdown::crackOpen() {
     scene().stopMenuKey();
     playEffect(sfx::CrackdownIn);
     m_intCrackRun = true;
+    sheets().hurryFrames("crackDG");
     if (scene().m_intView != VIEW_TUTO)
         scene().m_intView = VIEW_CRACK;
 
