@@ -5,20 +5,30 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
 template <typename T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-bool isLoopback(const std::string& url) {
+// One part of an address, or nothing when the address does not read.
+std::optional<std::string> urlPart(const std::string& url, CURLUPart which) {
     const Owned<CURLU> parsed(curl_url(), curl_url_cleanup);
     char* part = nullptr;
     if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK)
-        return false;
-    const std::string host = part;
+        curl_url_get(parsed.get(), which, &part, 0) != CURLUE_OK)
+        return std::nullopt;
+    std::string found = part;
     curl_free(part);
+    return found;
+}
+
+bool isLoopback(const std::string& url) {
+    const std::optional<std::string> found = urlPart(url, CURLUPART_HOST);
+    if (!found)
+        return false;
+    const std::string& host = *found;
 
     in_addr address{};
     if (inet_pton(AF_INET, host.c_str(), &address) == 1)
@@ -29,13 +39,7 @@ bool isLoopback(const std::string& url) {
 } // namespace
 
 bool reachableAddress(const std::string& url) {
-    const Owned<CURLU> parsed(curl_url(), curl_url_cleanup);
-    char* part = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_SCHEME, &part, 0) != CURLUE_OK)
-        return false;
-    const std::string scheme = part;
-    curl_free(part);
+    const std::optional<std::string> scheme = urlPart(url, CURLUPART_SCHEME);
     return scheme == "https" || (scheme == "http" && isLoopback(url));
 }
 
