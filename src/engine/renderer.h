@@ -7,7 +7,7 @@ struct SDL_Window;
 // Plays draw lists through SDL, stretching the design area over its whole output.
 class Renderer {
 public:
-    static constexpr std::size_t DefaultBudgetBytes = 256 << 20;
+    static constexpr std::size_t DefaultBudgetBytes = 384 << 20;
 
     // Throws std::runtime_error when the window cannot be drawn into.
     explicit Renderer(SDL_Window* window);

@@ -66,6 +66,10 @@ void Loading::createFile() {
     sheets().hurry(sheetPath(sceneryOf(m_intAniRating).sheet));
     if (!isKorean())
         scene().loadSheets({"res/local/local_buss1.plist"});
+    // The mother's level and potions come with the street, and the digits of the orders and the key pad with the first
+    // customer.
+    for (const char* digits : {"res/New/numLevel.png", "res/New/numInfo1.png", "res/New/rg_1.png", "res/New/calculateNum.png"})
+        sheets().loadFile(digits);
 }
 
 void Loading::startDay() {

@@ -24,8 +24,14 @@ Action revealFigure(double waitSeconds) {
 }
 
 void Results::loadResults() {
-    scene().loadSheets({"res/New/gStart/gOver.plist", byLanguage("res/New/gStart/gOver2.plist", "res/New/gStart/gOver2_f.plist"),
-                        "res/New/up3/up3Gover1.plist"});
+    const std::vector<std::string> sheets{"res/New/gStart/gOver.plist",
+                                          byLanguage("res/New/gStart/gOver2.plist", "res/New/gStart/gOver2_f.plist"),
+                                          "res/New/up3/up3Gover1.plist"};
+    scene().loadSheets(sheets);
+    // The day may end at any moment, and its results come in at once.
+    for (const std::string& sheet : sheets)
+        ::sheets().keep(sheet);
+    ::sheets().keepFrames("gFadeBg");
 }
 
 void Results::endBusiness() {

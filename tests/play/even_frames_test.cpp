@@ -1,0 +1,98 @@
+// Once a scene has entered, nothing it draws waits for its picture: the workers have decoded it ahead.
+#include "core/scene_ids.h"
+#include "engine/costs.h"
+#include "engine/director.h"
+#include "engine/renderer.h"
+#include "missions/story/story_player.h"
+#include "missions/view_mama_mission.h"
+#include "play/play_test.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+// A player at the highest grade, with three cards and both items, so that a day shows all it has.
+constexpr const char* Guest = "guest GDATA_POP=400 GDATA_LEVEL=60 GDATA_WEEK=30 GDATA_ITEMCARD_COUNT=3 GDATA_ITEMSTAMINA=30"
+                              " GDATA_ITEMCARD_CHKIND_0=1 GDATA_ITEMCARD_RATINGKIND_0=3 GDATA_ITEMCARD_CHKIND_1=4"
+                              " GDATA_ITEMCARD_RATINGKIND_1=3 GDATA_ITEMCARD_CHKIND_2=7 GDATA_ITEMCARD_RATINGKIND_2=3"
+                              " GDATA_INSTALL_SET0=1 GDATA_INSTALL_SET1=7 GDATA_MMISSION_9=77777773 CAT_BRIEF=5";
+
+struct Visit {
+    const char* name;
+    void (*play)(playtest::Driver&);
+};
+
+void playDay(playtest::Driver& driver) {
+    driver.enterScene(G_BUSINESS_GAME);
+    playtest::autoplay(driver);
+}
+
+void stayInHub(playtest::Driver& driver) {
+    driver.enterScene(G_MENU_READY);
+    driver.wait(30);
+}
+
+void playCatGame(playtest::Driver& driver) {
+    driver.enterScene(G_CAT_GAME);
+    for (const char* line : {"until frame catMainSkip1.png", "tap catMainSkip1.png", "tap catMainGetTicket_en1.png",
+                             "tap f_gOk0.png", "wait 1", "tap catMainGameStart_en1.png", "tap catMainGameStart_en1.png",
+                             "until text \"Start the game?\"", "tap f_gOk0.png", "until text \"Out of hearts!\""})
+        playtest::execute(driver, line);
+}
+
+// The end stories of a completed board, one after another.
+void playStories(playtest::Driver& driver) {
+    driver.enterScene(G_MENU_MISSION);
+    driver.wait(2);
+    auto& scene = dynamic_cast<missions::ViewMamaMission&>(*director().scene());
+    for (const int story : {0, 4, 13}) {
+        scene.m_intMMSel = story;
+        scene.m_intMMStoryKind = missions::EndStory;
+        scene.m_intMMStateBack = missions::BoardCompleted;
+        scene.startMMStory();
+        driver.waitUntil([&] { return !scene.m_sprMMStoryBg; }, "the story's end");
+    }
+}
+
+void PrintTo(const Visit& visit, std::ostream* out) {
+    *out << visit.name;
+}
+
+constexpr Visit Visits[]{{"Day", playDay}, {"Hub", stayInHub}, {"CatGame", playCatGame}, {"Stories", playStories}};
+
+class EvenFrames : public PlayTest, public testing::WithParamInterface<Visit> {
+protected:
+    // Each frame is drawn as the game draws it, but the workers are awaited between frames, so that what is decoded ahead
+    // does not hang on the speed of the machine. Nothing is painted: only the pictures matter here.
+    void drawEachFrame() {
+        m_driver.onFrame = [this] {
+            const bool entering = std::exchange(m_scene, director().scene().get()) != m_scene;
+            const int awaited = costs().picturesAwaited;
+            DrawList list;
+            director().draw(list);
+            m_textures.prepare(list);
+            m_textures.tidy();
+            m_textures.finishDecoding();
+            if (!entering && costs().picturesAwaited > awaited)
+                m_waits.push_back(fmt::format("{} at {:.2f} s", costs().picturesAwaited - awaited, m_driver.time()));
+        };
+    }
+
+    Renderer m_renderer;
+    Textures m_textures{{m_renderer.sdl(), [](SDL_Renderer*) {}}, Renderer::DefaultBudgetBytes};
+    const Scene* m_scene = nullptr;
+    std::vector<std::string> m_waits;
+};
+
+TEST_P(EvenFrames, NoFrameAfterTheFirstWaitsForAPicture) {
+    play(Guest);
+    drawEachFrame();
+    GetParam().play(m_driver);
+    m_driver.onFrame = nullptr;
+    EXPECT_EQ(m_waits, std::vector<std::string>{}) << "pictures awaited, and when";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EvenFrames, testing::ValuesIn(Visits),
+                         [](const testing::TestParamInfo<Visit>& visit) { return visit.param.name; });
+
+} // namespace
