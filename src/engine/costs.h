@@ -1,11 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 // Running totals of the work that can hold a frame up. Whoever wants to know where the time between two moments went
 // reads them at both and subtracts.
 struct Costs {
     int picturesAwaited = 0; // Drawn before the workers had decoded them, so that the frame waited.
+    std::string lastAwaited; // The file of the last of them.
     double awaitingMs = 0;
     double uploadingMs = 0;
     double textMs = 0; // Laying out and painting text.

@@ -147,6 +147,11 @@ void Sheets::keep(const std::string& path) {
                 frame->picture->keep(true);
 }
 
+void Sheets::keepFile(const std::string& path) {
+    if (const FramePtr file = frame(path); file->picture)
+        file->picture->keep(true);
+}
+
 void Sheets::hurryFrames(std::string_view namePrefix) {
     for (const auto& [name, frames] : m_frames)
         if (name.starts_with(namePrefix) && frames.back()->picture)

@@ -34,8 +34,8 @@ public:
     void hurry(const std::string& path);
     // Keeps a loaded sheet decoded until it is unloaded, for what a scene shows at a moment's notice.
     void keep(const std::string& path);
-    // Makes a picture file ("res/...") known before it is shown, so that it is decoded in the background like a sheet.
-    void loadFile(const std::string& path) { frame(path); }
+    // Keeps a picture file ("res/...") decoded from now on, for the small pictures that come and go, such as digit strips.
+    void keepFile(const std::string& path);
     // Has the frames whose names begin so decoded ahead, for something that is about to appear.
     void hurryFrames(std::string_view namePrefix);
     // Keeps the frames whose names begin so decoded while their sheet is loaded, for things shown at a moment's notice.

@@ -17,7 +17,7 @@ namespace {
 constexpr int DecoderThreads = 6;
 // Few enough that a picture needed right now never queues behind many that are not.
 constexpr int DecodesAhead = 3;
-constexpr std::size_t UploadBytesPerFrame = 8 << 20;
+constexpr std::size_t UploadBytesPerFrame = 4 << 20;
 
 SurfacePtr decode(const std::string& file) {
     SurfacePtr pixels(IMG_Load(file.c_str()), SDL_FreeSurface);
@@ -42,8 +42,11 @@ void Textures::prepare(const DrawList& list) {
     for (const Quad& quad : list.quads())
         if (std::exchange(quad.picture->m_lastWanted, m_frame) != m_frame && !quad.picture->m_texture && !quad.picture->m_damaged)
             absent.push_back(quad.picture);
-    costs().picturesAwaited += static_cast<int>(
-        std::ranges::count_if(absent, [](const Picture* picture) { return !picture->m_painted && !decoded(*picture); }));
+    for (const Picture* picture : absent)
+        if (!picture->m_painted && !decoded(*picture)) {
+            ++costs().picturesAwaited;
+            costs().lastAwaited = picture->m_path;
+        }
 
     // The largest are started first and awaited last, so that the others are uploaded meanwhile.
     std::ranges::sort(absent, std::greater(), &Picture::bytes);
@@ -58,7 +61,7 @@ void Textures::tidy() {
     // A few megabytes of uploads a frame keep the frames even, and still let many small pictures through at once.
     std::size_t uploaded = 0;
     for (const auto& picture : pictures)
-        if (uploaded < UploadBytesPerFrame && decoded(*picture)) {
+        if ((uploaded == 0 || uploaded + picture->bytes() <= UploadBytesPerFrame) && decoded(*picture)) {
             uploaded += picture->bytes();
             upload(*picture);
         }

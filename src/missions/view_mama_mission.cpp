@@ -32,7 +32,7 @@ void ViewMamaMission::createFile() {
         loadSheets(numbered("res/New/mmission/MMEpi{}.plist", 0, 5));
         loadSheets(numbered("res/local/local_mmEpi{}.plist", 1, 3));
         // A story opens with its skip button at once.
-        sheets().loadFile("res/New/skipNor.png");
+        sheets().keepFile("res/New/skipNor.png");
     }
     run(after(0.01, [this] { createFile2(); }));
 }

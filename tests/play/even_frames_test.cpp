@@ -11,11 +11,20 @@
 
 namespace {
 
-// A player at the highest grade, with three cards and both items, so that a day shows all it has.
-constexpr const char* Guest = "guest GDATA_POP=400 GDATA_LEVEL=60 GDATA_WEEK=30 GDATA_ITEMCARD_COUNT=3 GDATA_ITEMSTAMINA=30"
-                              " GDATA_ITEMCARD_CHKIND_0=1 GDATA_ITEMCARD_RATINGKIND_0=3 GDATA_ITEMCARD_CHKIND_1=4"
-                              " GDATA_ITEMCARD_RATINGKIND_1=3 GDATA_ITEMCARD_CHKIND_2=7 GDATA_ITEMCARD_RATINGKIND_2=3"
-                              " GDATA_INSTALL_SET0=1 GDATA_INSTALL_SET1=7 GDATA_MMISSION_9=77777773 CAT_BRIEF=5";
+// A player at the highest grade who has everything, so that a day shows all it has: cards, items, rings and missions.
+std::string guestWithEverything() {
+    std::string line = "guest GDATA_POP=400 GDATA_LEVEL=60 GDATA_WEEK=30 GDATA_ITEMCARD_COUNT=3 GDATA_ITEMSTAMINA=30 CAT_BRIEF=5"
+                       " GDATA_MMISSION_8=13 GDATA_MMISSION_9=77777773 GDATA_MMISSION_10=303 GDATA_INSTALL_SET0=1"
+                       " GDATA_INSTALL_SET1=7";
+    for (int i = 0; i < 10; ++i)
+        line += fmt::format(" GDATA_SAVEMAIN_{}=1", i);
+    for (int i = 0; i < 8; ++i)
+        line += fmt::format(" GDATA_MMISSION_{}=3", i);
+    for (int i = 0; i < 3; ++i)
+        line += fmt::format(" GDATA_ITEMCARD_CHKIND_{0}={1} GDATA_ITEMCARD_RATINGKIND_{0}=3 GDATA_INSTALL_SATISFACTION_{0}=100",
+                            i, 3 * i + 1);
+    return line;
+}
 
 struct Visit {
     const char* name;
@@ -74,7 +83,8 @@ protected:
             m_textures.tidy();
             m_textures.finishDecoding();
             if (!entering && costs().picturesAwaited > awaited)
-                m_waits.push_back(fmt::format("{} at {:.2f} s", costs().picturesAwaited - awaited, m_driver.time()));
+                m_waits.push_back(fmt::format("{} at {:.2f} s, the last {}", costs().picturesAwaited - awaited, m_driver.time(),
+                                              costs().lastAwaited));
         };
     }
 
@@ -85,11 +95,11 @@ protected:
 };
 
 TEST_P(EvenFrames, NoFrameAfterTheFirstWaitsForAPicture) {
-    play(Guest);
+    play(guestWithEverything());
     drawEachFrame();
     GetParam().play(m_driver);
     m_driver.onFrame = nullptr;
-    EXPECT_EQ(m_waits, std::vector<std::string>{}) << "pictures awaited, and when";
+    EXPECT_EQ(m_waits, std::vector<std::string>{}) << "pictures awaited, when, and the last of them";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EvenFrames, testing::ValuesIn(Visits),
