@@ -88,7 +88,9 @@ std::size_t Textures::bytesHeld(const Pictures& pictures) {
 }
 
 void Textures::fetchAhead(const Pictures& pictures) {
-    auto decoding = std::ranges::count_if(pictures, [](const auto& picture) { return picture->m_decoding.valid(); });
+    // Those decoded and waiting for their upload leave the workers free.
+    auto decoding =
+        std::ranges::count_if(pictures, [](const auto& picture) { return picture->m_decoding.valid() && !decoded(*picture); });
     const auto start = [&](Picture& picture) {
         const bool started = picture.m_decoding.valid();
         fetch(picture);

@@ -41,11 +41,23 @@ void stayInHub(playtest::Driver& driver) {
     driver.wait(30);
 }
 
+// A game nobody plays, to its last heart. Korean has buttons of its own.
 void playCatGame(playtest::Driver& driver) {
+    const std::string language = driver.options().language;
+    const std::string ok = language == "ko" ? "gOk0.png" : "f_gOk0.png";
+    const std::string start = fmt::format("tap catMainGameStart_{}1.png", language);
     driver.enterScene(G_CAT_GAME);
-    for (const char* line : {"until frame catMainSkip1.png", "tap catMainSkip1.png", "tap catMainGetTicket_en1.png",
-                             "tap f_gOk0.png", "wait 1", "tap catMainGameStart_en1.png", "tap catMainGameStart_en1.png",
-                             "until text \"Start the game?\"", "tap f_gOk0.png", "until text \"Out of hearts!\""})
+    const std::vector<std::string> lines{"until frame catMainSkip1.png",
+                                         "tap catMainSkip1.png",
+                                         fmt::format("tap catMainGetTicket_{}1.png", language),
+                                         "tap " + ok,
+                                         "wait 1",
+                                         start,
+                                         start,
+                                         "until frame gPopup4.png",
+                                         "tap " + ok,
+                                         "until frame gPopup3.png"};
+    for (const std::string& line : lines)
         playtest::execute(driver, line);
 }
 
@@ -69,8 +81,11 @@ void PrintTo(const Visit& visit, std::ostream* out) {
 
 constexpr Visit Visits[]{{"Day", playDay}, {"Hub", stayInHub}, {"CatGame", playCatGame}, {"Stories", playStories}};
 
-class EvenFrames : public PlayTest, public testing::WithParamInterface<Visit> {
+// Korean has pictures and sheets of its own.
+class EvenFrames : public PlayTest, public testing::WithParamInterface<std::tuple<Visit, const char*>> {
 protected:
+    EvenFrames() : PlayTest({.language = std::get<1>(GetParam())}) {}
+
     // Each frame is drawn as the game draws it, but the workers are awaited between frames, so that what is decoded ahead
     // does not hang on the speed of the machine. Nothing is painted: only the pictures matter here.
     void drawEachFrame() {
@@ -97,12 +112,14 @@ protected:
 TEST_P(EvenFrames, NoFrameAfterTheFirstWaitsForAPicture) {
     play(guestWithEverything());
     drawEachFrame();
-    GetParam().play(m_driver);
+    std::get<0>(GetParam()).play(m_driver);
     m_driver.onFrame = nullptr;
     EXPECT_EQ(m_waits, std::vector<std::string>{}) << "pictures awaited, when, and the last of them";
 }
 
-INSTANTIATE_TEST_SUITE_P(, EvenFrames, testing::ValuesIn(Visits),
-                         [](const testing::TestParamInfo<Visit>& visit) { return visit.param.name; });
+INSTANTIATE_TEST_SUITE_P(, EvenFrames, testing::Combine(testing::ValuesIn(Visits), testing::Values("en", "ko")),
+                         [](const testing::TestParamInfo<EvenFrames::ParamType>& visit) {
+                             return std::string(std::get<0>(visit.param).name) + "_" + std::get<1>(visit.param);
+                         });
 
 } // namespace
