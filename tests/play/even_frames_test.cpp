@@ -94,17 +94,22 @@ protected:
             const int awaited = costs().picturesAwaited;
             DrawList list;
             director().draw(list);
-            m_textures.prepare(list);
-            m_textures.tidy();
-            m_textures.finishDecoding();
+            textures().prepare(list);
+            textures().tidy();
+            textures().finishDecoding();
             if (!entering && costs().picturesAwaited > awaited)
                 m_waits.push_back(fmt::format("{} at {:.2f} s, the last {}", costs().picturesAwaited - awaited, m_driver.time(),
                                               costs().lastAwaited));
         };
     }
 
-    Renderer m_renderer;
-    Textures m_textures{{m_renderer.sdl(), [](SDL_Renderer*) {}}, Renderer::DefaultBudgetBytes};
+    // One for all tests, since the shared sheets keep their textures from one to the next.
+    static Textures& textures() {
+        static Renderer renderer;
+        static Textures shared{{renderer.sdl(), [](SDL_Renderer*) {}}, Renderer::DefaultBudgetBytes};
+        return shared;
+    }
+
     const Scene* m_scene = nullptr;
     std::vector<std::string> m_waits;
 };
