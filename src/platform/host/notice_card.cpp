@@ -1,4 +1,4 @@
-#include "platform/desktop/notice_card.h"
+#include "platform/host/notice_card.h"
 
 #include "services/lala.h"
 #include "ui/buttons.h"
