@@ -41,31 +41,15 @@ void createForOwner(const std::string& path) {
         ::close(file);
 }
 
-constexpr const char* SideFiles[] = {"-journal", "-wal", "-shm"};
-
-bool nameTaken(const std::string& name) {
-    namespace fs = std::filesystem;
-    if (fs::exists(fs::symlink_status(name)))
-        return true;
-    for (const char* side : SideFiles)
-        if (fs::exists(fs::symlink_status(name + side)))
-            return true;
-    return false;
-}
-
-/// Moves a file, with any journal it has, to a name that is not taken yet, and returns that name.
-/// The journal goes with it, as it belongs to that file and would spoil a fresh one.
+/// Moves a file to a name that is not taken yet, and returns that name.
 std::string setAside(const std::string& path) {
     namespace fs = std::filesystem;
     std::string name = path + ".damaged";
-    for (int n = 2; nameTaken(name); ++n)
+    for (int n = 2; fs::exists(fs::symlink_status(name)); ++n)
         name = fmt::format("{}.damaged{}", path, n);
     const bool folder = fs::is_directory(fs::symlink_status(path));
     fs::rename(path, name);
     fs::permissions(name, folder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
-    for (const char* side : SideFiles)
-        if (fs::exists(fs::symlink_status(path + side)))
-            fs::rename(path + side, name + side);
     return name;
 }
 
