@@ -98,4 +98,8 @@ const std::string& GameServer::address() const {
     return m_running->address;
 }
 
+const std::string& GameServer::setAsideAs() const {
+    return m_running->members.setAsideAs();
+}
+
 } // namespace server

@@ -19,11 +19,12 @@ from pathlib import Path
 
 import numpy as np
 
-TITLE_MENU, HUB, BUSINESS_DAY, ITEM_SHOP = 2, 5, 6, 11
+TITLE_START, TITLE_MENU, HUB, BUSINESS_DAY, ITEM_SHOP = 1, 2, 5, 6, 11
 PATIENCE = 120
+STILL_UNDER_NOTICE = 4  # seconds; the title goes on to its menu by itself in less
 
 # In design points.
-TOUCH_TO_START, GUEST, GUEST_OK = (960, 180), (960, 299), (1082, 378)
+SCREEN_CENTRE, TOUCH_TO_START, GUEST, GUEST_OK = (960, 540), (960, 180), (960, 299), (1082, 378)
 SKIP_OR_START, SKIP_LESSON = (1810, 47), (660, 83)
 CLOSE_BOARD, SHOP_BUTTON = (1656, 930), (474, 100)
 TOOLS_TAB, POTIONS, BUY, YES, FINE, CLOSE_SHOP = (940, 830), (800, 680), (1610, 145), (1080, 420), (960, 420), (1780, 960)
@@ -71,6 +72,17 @@ class Game:
             assert time.monotonic() < deadline, f"scene {scene} never came"
             self.click(point) if point else time.sleep(0.1)
 
+    def told(self, kept_as, still=0):
+        """Waits for the notice of a file set aside; the game stands still under it until a click."""
+        deadline = time.monotonic() + PATIENCE
+        while not re.search("Told the player: .*" + re.escape(str(kept_as)), self.log.read_text()):
+            assert self.process.poll() is None and time.monotonic() < deadline, "the player was never told"
+            time.sleep(0.1)
+        time.sleep(still)
+        assert self.scene() == TITLE_START, self.scene()
+        self.click(SCREEN_CENTRE)
+        assert self.log.read_text().count("Told the player: ") == 1
+
     def expect_clean_end(self):
         assert self.process.wait(PATIENCE) == 0
         assert "Missing" not in self.log.read_text()
@@ -93,8 +105,21 @@ def likeness(heard, mp3):
     return (products / np.sqrt((energy[len(wanted) :] - energy[: -len(wanted)] + 1e4) * (wanted**2).sum())).max()
 
 
+def truncated_database(path):
+    """A file of the game's cut short, as a full disk or a copy that broke off leaves it."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with closing(sqlite3.connect(path)) as database, database:
+        database.execute("CREATE TABLE members (uid TEXT, record BLOB)")
+        database.execute("INSERT INTO members VALUES ('mom', ?)", (bytes(20_000),))
+    os.truncate(path, 1000)
+    return path.read_bytes()
+
+
 def first_run(bin_dir, folder):
+    """The in-process server's file is damaged: the player is told, and plays her first day."""
+    damaged = truncated_database(folder / "data/server.db")
     with Game(bin_dir, folder) as game:
+        game.told(folder / "data/server.db.damaged", still=STILL_UNDER_NOTICE)
         game.reach(TITLE_MENU)
         game.reach(HUB, TOUCH_TO_START, GUEST, GUEST_OK)
         game.reach(BUSINESS_DAY, SKIP_OR_START)
@@ -105,6 +130,7 @@ def first_run(bin_dir, folder):
         game.process.terminate()  # As closing the window does.
         game.expect_clean_end()
     assert saved(folder)["TUTO"] == 1 and saved(folder)["GDATA_MONEY"] == 10_000
+    assert (folder / "data/server.db.damaged").read_bytes() == damaged
 
     heard = np.fromfile(folder / "heard.raw", "<i2").reshape(-1, 2).mean(axis=1)[day_begins:]
     sounds = bin_dir.parent / "res/sound/bus"
@@ -137,7 +163,9 @@ def damaged_run(bin_dir, folder):
     (folder / "data").mkdir(parents=True)
     (folder / "data/save.db").write_bytes(b"x" * 4096)
     with Game(bin_dir, folder, locale="ko_KR.UTF-8") as game:
-        game.reach(TITLE_MENU, SKIP_OR_START)
+        game.told(folder / "data/save.db.damaged")
+        assert "저장된 게임이 손상되었어요." in game.log.read_text()
+        game.reach(TITLE_MENU)
         game.process.terminate()
         game.expect_clean_end()
     assert (folder / "data/save.db.damaged").read_bytes() == b"x" * 4096

@@ -1,11 +1,13 @@
-#include "platform/desktop/data_folder.h"
+#include "platform/host/data_folder.h"
 
 #include <fmt/core.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -20,11 +22,31 @@ std::string defaultPath() {
     throw std::runtime_error("There is no home folder to save in; name a folder with --data-dir.");
 }
 
+// A member's user id is her only credential, so nobody else may read the saves, nor see what the folder holds.
+void makeOwnersAlone(const std::filesystem::path& folder, std::error_code& error) {
+    namespace fs = std::filesystem;
+    const bool isNew = !fs::exists(folder, error);
+    if (error)
+        return;
+    if (isNew) {
+        if (folder.has_parent_path())
+            fs::create_directories(folder.parent_path(), error);
+        if (!error && mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+            error = {errno, std::generic_category()};
+        return;
+    }
+    // Those made by earlier versions of the game were readable by all.
+    for (const char* name : {"save.db", "server.db", "accounts.db"})
+        if (std::error_code ignored; fs::is_regular_file(folder / name, ignored))
+            fs::permissions(folder / name, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ignored);
+}
+
 } // namespace
 
 DataFolder::DataFolder(std::string path) : m_path(path.empty() ? defaultPath() : std::move(path)) {
     std::error_code error;
-    std::filesystem::create_directories(m_path, error);
+    std::filesystem::path folder = std::filesystem::path(m_path).lexically_normal();
+    makeOwnersAlone(folder.has_filename() ? folder : folder.parent_path(), error);
     if (!error)
         m_lock = open((m_path + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (m_lock < 0)
