@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 
@@ -30,10 +31,15 @@ public:
     void enqueue(std::function<void()> job) override {
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));
-        if (m_idle == 0 && m_threads.size() < MaxConnections)
-            m_threads.emplace_back([this] { work(); });
-        else
-            m_wake.notify_one();
+        if (m_idle == 0 && m_threads.size() < MaxConnections) {
+            try {
+                m_threads.emplace_back([this] { work(); });
+                return;
+            } catch (const std::system_error&) {
+                // Out of threads: the workers there are take it in turn.
+            }
+        }
+        m_wake.notify_one();
     }
 
     /// Finishes what has been accepted; each connection ends by its deadline.
