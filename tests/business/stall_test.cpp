@@ -52,6 +52,27 @@ TEST_F(StallTest, TheTakingsAreGroupedByThousandsAndMayFallBelowNothing) {
     EXPECT_EQ(mom().m_long_Money, 0);
 }
 
+// A forged save's happiness makes every sale worth more than a 32-bit sum can hold.
+TEST_F(StallTest, TheTakingsOfAnAbsurdSaveAgreeWithThePurse) {
+    mom().m_intHappy = std::numeric_limits<int>::max();
+    open();
+    const std::int64_t start = mom().m_long_Money;
+    for (int sale = 0; sale < 2; ++sale)
+        serveNext();
+    wait(1);
+    EXPECT_EQ(day->m_intDayMoney, std::int64_t{2} * std::numeric_limits<int>::max()); // each sale as large as a price may be
+    EXPECT_EQ(day->m_intDayMoney, mom().m_long_Money - start);
+    EXPECT_TRUE(shows(groupThousands(day->m_intDayMoney)));
+
+    // A purse with no room for the whole of a sale takes what fits, and so do the takings.
+    const std::int64_t takings = day->m_intDayMoney;
+    mom().m_long_Money = std::numeric_limits<std::int64_t>::max() - 1'000;
+    serveNext();
+    wait(1);
+    EXPECT_EQ(day->m_intDayMoney, takings + 1'000);
+    EXPECT_TRUE(shows(groupThousands(takings + 1'000)));
+}
+
 TEST_F(StallTest, TheRightFoodInTheWrongBoxEndsTheCombo) {
     open();
     serveNext();
