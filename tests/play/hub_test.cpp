@@ -49,6 +49,39 @@ TEST_F(HubPlay, TheSecondPageOfPostsIsReachedAndARefusedPostWaits) {
     EXPECT_EQ(std::pair(saved.at("MBrave"), saved.at("MMoney")), std::pair(std::string("7"), std::string("15000")));
 }
 
+int visibleRows() {
+    const std::vector<playtest::Shown> sprites = playtest::lookAtScreen().sprites;
+    return static_cast<int>(std::ranges::count(sprites, std::string("postRow.png"), &playtest::Shown::name));
+}
+
+TEST_F(HubPlay, OnlyPostsHaveRowsAndAFullPackShelfKeepsItsPost) {
+    playtest::storeMember("Our Cart", {{"GDATA_CHLEVEL_2", std::int64_t{3}}, {"GDATA_KEEPNUM", std::int64_t{3}}});
+    server::Members members(m_driver.options().dataDir + "/server.db");
+    members.addPost("Our Cart", {"Smile!", "20 happiness", AWARD_HAPPY, 20});
+    members.addPost("Our Cart", {"Market day", "This Saturday", 0, 0});
+    members.addPost("Our Cart", {"Quiet day", "No ads", IM_REMOVEAD, 1});
+    members.addPost("Our Cart", {"A present", "Lv.2 card pack", IM_KICARD_LV2, 1});
+    playtest::walkToHub(m_driver);
+    play("tap menuMessageN.png\nexpect text \"5/8\"");
+    EXPECT_EQ(visibleRows(), 4);
+
+    play(R"(tap 1200 680
+            expect text "Too many card packs"
+            tap f_gOk0.png
+            tap 1200 535
+            expect text "Quiet day")");
+    const InfoMom& mom = *DataCommon::getInstance()->m_infoMom;
+    EXPECT_EQ(std::tuple(mom.m_intCardPackLv[0], mom.m_intKeepNum, mom.m_intRemoveAd), std::tuple(3, 3, 0));
+
+    play("tap 1312 250\nexpect text \"Welcome!\"");
+    EXPECT_EQ(visibleRows(), 1);
+    http().waitIdle();
+    std::string waiting;
+    for (const server::Post& post : members.posts("Our Cart", 8))
+        waiting += post.taken ? "" : post.title + ";";
+    EXPECT_EQ(waiting, "A present;Smile!;Welcome!;");
+}
+
 TEST_F(HubPlay, GreetingsAreReadFromFrontToBack) {
     play("guest");
     DataCommon& data = *DataCommon::getInstance();
