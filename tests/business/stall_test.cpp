@@ -335,6 +335,48 @@ TEST_F(StallTest, TheTeacherIsOneMissWhenHeGivesUpOrFindsNoFishCake) {
     EXPECT_EQ(day->m_intStickMiss, 0);
 }
 
+TEST_F(StallTest, TheMothersSorryFaceForTheTeacherFadesIn) {
+    open();
+    day->changeFood(FOOD_FISH_CAKE, -FullStock);
+    day->teacher().goInitChar();
+    day->teacher().eatCh8();
+    const auto face = std::ranges::find(day->children(), "faceMom2_0.png", [](const NodePtr& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node.get());
+        return sprite ? sprite->frameName() : "";
+    });
+    ASSERT_NE(face, day->children().end());
+    for (const auto& [seconds, opacity] : {std::pair{0.0, 0}, {0.3, 128}, {0.3, Opaque}}) {
+        wait(seconds);
+        EXPECT_NEAR((*face)->opacity(), opacity, 1);
+    }
+}
+
+TEST_F(StallTest, APotionCountsDownWithAPopOfItsNumberOverTheGauges) {
+    mom().m_int_itemStamina = 4;
+    mom().m_int_itemMental = 2;
+    mom().m_int_mental = 30;
+    open();
+    struct Case {
+        const Condition::Gauge& gauge;
+        const int& potions;
+        int z;
+    };
+    for (const auto& [gauge, potions, z] :
+         {Case{day->m_staminaGauge, mom().m_int_itemStamina, 7}, Case{day->m_mentalGauge, mom().m_int_itemMental, 8}}) {
+        SCOPED_TRACE(gauge.name);
+        const int before = potions;
+        director().input().touchDown(gauge.potion->screenBox().centre());
+        director().input().touchUp(gauge.potion->screenBox().centre());
+        wait(0.1);
+        EXPECT_EQ(potions, before - 1);
+        EXPECT_EQ(gauge.potionCount->text(), std::to_string(before - 1));
+        EXPECT_EQ(gauge.potionCount->scale(), Point(3, 3));
+        EXPECT_EQ(gauge.potionCount->z(), z);
+        wait(0.2);
+        EXPECT_EQ(gauge.potionCount->scale(), Point(1, 1));
+    }
+}
+
 TEST_F(StallTest, NothingIsTouchedBeforeItIsBuilt) {
     mom().m_int_level = 50;
     open(0);

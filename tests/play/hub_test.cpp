@@ -1,4 +1,6 @@
 // The hub's popups that depend on what the server or other scenes have left for it.
+#include "engine/engine.h"
+#include "hub/rules/awards.h"
 #include "play/play_test.h"
 #include "playtest/screen.h"
 #include "server/members.h"
@@ -6,10 +8,20 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace {
 
 using HubPlay = PlayTest;
+
+// The street's one sprite whose frame starts so.
+Sprite& streetSprite(std::string_view stem) {
+    for (const NodePtr& node : director().scene()->children())
+        if (auto* sprite = dynamic_cast<Sprite*>(node.get()); sprite && sprite->frameName().starts_with(stem))
+            return *sprite;
+    throw playtest::Failure("no sprite shows " + std::string(stem));
+}
 
 TEST_F(HubPlay, TheSecondPageOfPostsIsReachedAndARefusedPostWaits) {
     playtest::storeMember("Our Cart", {{"GDATA_KEEPMAXNUM", std::int64_t{2}}});
@@ -157,6 +169,46 @@ TEST_F(HubPlay, TheTourLightsEachButtonWhereItStands) {
     }
     for (const auto& [highlight, button] : buttonOf)
         EXPECT_EQ(misplaced.contains(highlight) ? misplaced[highlight] : "never lit", "") << highlight;
+}
+
+TEST_F(HubPlay, TheParrotFliesOutFacingTheSideItTookOffTo) {
+    play("guest");
+    DataCommon::getInstance()->m_intDailyCheck[hub::ParrotMilestone] = DAILY_CLAIMED;
+    play("scene 5\nwait 1");
+    Sprite& parrot = streetSprite("dailyParrot");
+    // The far end of one of its flights, where the attendance popup may leave it to flap and take off from.
+    constexpr Point FarLeft{-400, 724};
+    const auto frameNumber = [&] { return std::stoi(parrot.frameName().substr(std::string_view("dailyParrot").size())); };
+    int takeOffs = 0;
+    std::optional<bool> tookOffMirrored;
+    m_driver.waitUntil(
+        [&] {
+            const int number = frameNumber();
+            if (number <= 3) // only ever on a perch
+                parrot.setPosition(FarLeft);
+            if (number == 5 && parrot.position() == FarLeft) {
+                tookOffMirrored = parrot.flipped();
+            } else if (tookOffMirrored && number >= 6) {
+                EXPECT_EQ(parrot.flipped(), *tookOffMirrored) << "after take-off " << takeOffs;
+                takeOffs += *tookOffMirrored ? 0 : 1;
+                tookOffMirrored.reset();
+            }
+            return takeOffs == 3;
+        },
+        "three take-offs to the left");
+}
+
+TEST_F(HubPlay, APasserWalksOnWhereTheCrossingEnds) {
+    constexpr double CrossingSeconds = 19;
+    play("guest");
+    Sprite& passer = streetSprite("msChar1_");
+    m_driver.waitUntil([&] { return passer.visible(); }, "the first passer");
+    m_driver.wait(CrossingSeconds + 1);
+    EXPECT_TRUE(passer.position() == Point(-300, -2) || passer.position() == Point(2200, -2));
+    std::set<std::string> steps;
+    for (int frame = 0; frame < 60; ++frame, m_driver.step())
+        steps.insert(passer.frameName());
+    EXPECT_EQ(steps.size(), 3U);
 }
 
 } // namespace
