@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -103,6 +104,22 @@ TEST_F(DataFolderModes, FilesOfEarlierVersionsAreMadeTheOwnersAlone) {
     for (const char* name : {"save.db", "server.db", "accounts.db"})
         EXPECT_EQ(modeOf(data / name), OwnerFile) << name;
     EXPECT_EQ(modeOf(data / "other"), "644") << "not the game's";
+}
+
+TEST_F(DataFolderModes, TheDefaultFolderOfAnEarlierVersionIsMadeTheOwnersAlone) {
+    const TempFolder home;
+    home.write("tabbernook/save.db", "");
+    fs::permissions(home / "tabbernook", fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    const char* usual = std::getenv("XDG_DATA_HOME");
+    const std::string kept = usual ? usual : "";
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    {
+        const DataFolder folder("");
+        EXPECT_EQ(folder.path(), home / "tabbernook");
+    }
+    usual ? setenv("XDG_DATA_HOME", kept.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(modeOf(home / "tabbernook"), OwnerFolder);
+    EXPECT_EQ(modeOf(home / "tabbernook/save.db"), OwnerFile);
 }
 
 } // namespace

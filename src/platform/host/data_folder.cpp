@@ -23,7 +23,8 @@ std::string defaultPath() {
 }
 
 // A member's user id is her only credential, so nobody else may read the saves, nor see what the folder holds.
-void makeOwnersAlone(const std::filesystem::path& folder, std::error_code& error) {
+// A folder that the player named may be one of hers, and keeps its mode; the default one is the game's own.
+void makeOwnersAlone(const std::filesystem::path& folder, bool gamesOwn, std::error_code& error) {
     namespace fs = std::filesystem;
     const bool isNew = !fs::exists(folder, error);
     if (error)
@@ -36,6 +37,8 @@ void makeOwnersAlone(const std::filesystem::path& folder, std::error_code& error
         return;
     }
     // Those made by earlier versions of the game were readable by all.
+    if (gamesOwn)
+        fs::permissions(folder, fs::perms::owner_all, error);
     for (const char* name : {"save.db", "server.db", "accounts.db"})
         if (std::error_code ignored; fs::is_regular_file(folder / name, ignored))
             fs::permissions(folder / name, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ignored);
@@ -43,10 +46,10 @@ void makeOwnersAlone(const std::filesystem::path& folder, std::error_code& error
 
 } // namespace
 
-DataFolder::DataFolder(std::string path) : m_path(path.empty() ? defaultPath() : std::move(path)) {
+DataFolder::DataFolder(const std::string& path) : m_path(path.empty() ? defaultPath() : path) {
     std::error_code error;
     std::filesystem::path folder = std::filesystem::path(m_path).lexically_normal();
-    makeOwnersAlone(folder.has_filename() ? folder : folder.parent_path(), error);
+    makeOwnersAlone(folder.has_filename() ? folder : folder.parent_path(), path.empty(), error);
     if (!error)
         m_lock = open((m_path + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (m_lock < 0)
