@@ -9,6 +9,5 @@ inline constexpr Color DuskyGold{255, 213, 154};
 inline constexpr Color PaleGold{255, 220, 164};
 inline constexpr Color Ivory{255, 250, 196};
 inline constexpr Color Mint{38, 255, 166};
-inline constexpr Color Gold{255, 200, 61}; // The gold of the art.
 
 } // namespace shop

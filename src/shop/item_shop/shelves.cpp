@@ -30,16 +30,6 @@ void showNamed(Sprite& picture, const std::string& frame, const std::string& nam
                          .anchor = Centre});
 }
 
-// A money card's figure, where the Korean card has it drawn in.
-void showSum(Sprite& card, int sum) {
-    addCaption(card, {.text = groupThousands(sum),
-                      .size = 46,
-                      .box = {250, 54},
-                      .color = Gold,
-                      .outline = {4},
-                      .at = {30, card.size().height - 398}});
-}
-
 void write(Label& label, bool shown, const std::string& text) {
     label.setVisible(shown && !text.empty());
     label.setText(text);
@@ -115,8 +105,6 @@ void ViewItemShop::drawCards() {
             continue;
         const ProductLook look = lookOf(m_intIsTitleKey, row);
         showNamed(*m_sprIsCard[card], look.frame, look.captionKey);
-        if (m_intIsTitleKey == ShopTab::Money)
-            showSum(*m_sprIsCard[card], products[row].n);
         m_sprIsCard[card]->setPosition(centres[card]);
         m_lbIsPrice[card]->setText(priceText(products[row].price));
         m_lbIsPrice[card]->setPosition(centres[card] + CardPriceOffset);
@@ -128,7 +116,6 @@ void ViewItemShop::drawCards() {
     const ProductLook selected = lookOf(m_intIsTitleKey, selectedRow());
     if (m_intIsTitleKey == ShopTab::Money) {
         showNamed(*m_sprIsCardSel, selected.highlight, selected.captionKey);
-        showSum(*m_sprIsCardSel, products[selectedRow()].n);
     } else {
         m_sprIsCardSel->removeAllChildren();
         m_sprIsCardSel->setFrame(selected.highlight);
