@@ -2,8 +2,6 @@
 
 #include "engine/text.h"
 
-#include <utility>
-
 bool isKorean() {
     return displayLanguage() == "ko";
 }
@@ -34,16 +32,9 @@ MenuPtr addCaptionedMenu(Node& parent, MenuSpec menu, const LabelSpec& caption) 
 }
 
 std::string groupThousands(long long number) {
-    // As the language files write their figures.
-    constexpr std::pair<std::string_view, std::string_view> Separators[] = {
-        {"de", "."}, {"pt", "."}, {"gl", "."}, {"id", "."}, {"vi", "."}, {"fr", "\u00a0"}, {"ru", "\u00a0"}};
-    std::string_view separator = ",";
-    for (const auto& [language, its] : Separators)
-        if (displayLanguage() == language)
-            separator = its;
     std::string text = std::to_string(number);
     const std::size_t firstDigit = number < 0 ? 1 : 0;
     for (std::size_t at = text.size(); at > firstDigit + 3;)
-        text.insert(at -= 3, separator);
+        text.insert(at -= 3, ",");
     return text;
 }

@@ -25,5 +25,5 @@ LabelPtr addCaption(Node& picture, const LabelSpec& caption);
 SpritePtr addCaptionedSprite(Node& parent, SpriteSpec sprite, const LabelSpec& caption);
 MenuPtr addCaptionedMenu(Node& parent, MenuSpec menu, const LabelSpec& caption);
 
-// 1234567 as "1,234,567", or in the game's language as "1.234.567" or "1 234 567", whatever the machine's locale.
+// 1234567 as "1,234,567", whatever the machine's locale.
 std::string groupThousands(long long number);
