@@ -19,7 +19,7 @@ protected:
     }
 
     TempFolder folder;
-    DesktopHost desktop{{.dataDir = folder.path(), .showVideo = [](auto done) { done(REWARD_CLOSE_SUCC); }}};
+    DesktopHost desktop{{.dataDir = folder.path(), .showVideo = [](const auto& done) { done(REWARD_CLOSE_SUCC); }}};
     std::vector<int> results;
     DataCommon::Callback note = [this](int result) { results.push_back(result); };
 };
