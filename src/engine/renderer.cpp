@@ -69,6 +69,23 @@ void drawSweep(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad) {
                        static_cast<int>(triangles.size()));
 }
 
+// The picture is black under what is drawn. When the output has other proportions, clearing reaches the bars beside
+// the picture as well.
+void clear(SDL_Renderer* renderer) {
+    const auto use = [renderer](Color color) { SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, Opaque); };
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const bool bars = width * static_cast<int>(ScreenSize.height) != height * static_cast<int>(ScreenSize.width);
+    use(bars ? Renderer::BarColor : Black);
+    SDL_RenderClear(renderer);
+    if (bars) {
+        const SDL_Rect picture{0, 0, static_cast<int>(ScreenSize.width), static_cast<int>(ScreenSize.height)};
+        use(Black);
+        SDL_RenderFillRect(renderer, &picture);
+    }
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Window* window)
@@ -85,12 +102,7 @@ Renderer::Renderer(std::size_t budgetBytes)
 
 void Renderer::draw(const DrawList& list) {
     m_textures.prepare(list);
-    // Clearing reaches the bars beside the picture as well; the picture itself stays black under what is drawn.
-    SDL_SetRenderDrawColor(sdl(), BarColor.r, BarColor.g, BarColor.b, Opaque);
-    SDL_RenderClear(sdl());
-    const SDL_Rect picture{0, 0, static_cast<int>(ScreenSize.width), static_cast<int>(ScreenSize.height)};
-    SDL_SetRenderDrawColor(sdl(), Black.r, Black.g, Black.b, Opaque);
-    SDL_RenderFillRect(sdl(), &picture);
+    clear(sdl());
     for (const Quad& quad : list.quads())
         drawQuad(quad);
 }
