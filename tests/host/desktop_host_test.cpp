@@ -21,7 +21,7 @@ protected:
     TempFolder folder;
     std::vector<std::string> setAside;
     DesktopHost desktop{{.dataDir = folder.path(),
-                         .showVideo = [](auto done) { done(REWARD_CLOSE_SUCC); },
+                         .showVideo = [](const auto& done) { done(REWARD_CLOSE_SUCC); },
                          .setAside = [this](const auto& keptAs) { setAside.push_back(keptAs); }}};
     std::vector<int> results;
     DataCommon::Callback note = [this](int result) { results.push_back(result); };
