@@ -31,15 +31,8 @@ public:
     void enqueue(std::function<void()> job) override {
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));
-        if (m_idle == 0 && m_threads.size() < MaxConnections) {
-            try {
-                m_threads.emplace_back([this] { work(); });
-                return;
-            } catch (const std::system_error&) {
-                // Out of threads: the workers there are take it in turn.
-            }
-        }
-        m_wake.notify_one();
+        if (m_idle > 0 || m_threads.size() >= MaxConnections || !startWorker())
+            m_wake.notify_one();
     }
 
     /// Finishes what has been accepted; each connection ends by its deadline.
@@ -54,6 +47,16 @@ public:
     }
 
 private:
+    // Called with the lock held. Out of threads, the workers there are take the connection in turn.
+    bool startWorker() {
+        try {
+            m_threads.emplace_back([this] { work(); });
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        }
+    }
+
     void work() {
         std::unique_lock lock(m_mutex);
         for (;;) {
