@@ -14,6 +14,8 @@ namespace {
 constexpr int BadRequest = 400, NotFound = 404;
 constexpr int PostBoxSize = 8, TopListSize = 20;
 constexpr std::size_t MaxTextBytes = 256;
+constexpr std::size_t MaxUidBytes = 128;
+constexpr std::size_t MaxShopNameCharacters = 12; // as many as the game's name field takes
 
 /// Writes one JSON object.
 class ReplyWriter {
@@ -54,6 +56,30 @@ private:
 
 const std::string Done = R"({"result":"OK"})";
 
+/// The characters of a text that is valid UTF-8 without a control character (those the game's text fields drop); none
+/// for any other text.
+std::optional<std::size_t> printableLength(std::string_view text) {
+    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000}; // by length, to refuse an overlong form
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++characters) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+        if (length == 0 || at + length > text.size())
+            return std::nullopt;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[at + k]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code < Smallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF || code < ' ' || code == 0x7F)
+            return std::nullopt;
+        at += length;
+    }
+    return characters;
+}
+
 const std::string& field(const Form& form, const std::string& key) {
     const auto found = form.find(key);
     if (found == form.end() || found->second.empty() || found->second.size() > MaxTextBytes)
@@ -77,8 +103,16 @@ Number numberField(const Form& form, const std::string& key) {
     return number;
 }
 
-const std::string& knownMember(Members& members, const Form& form) {
+/// The one credential of a member, so no more than a short printable text.
+const std::string& memberId(const Form& form) {
     const std::string& uid = field(form, "uid");
+    if (uid.size() > MaxUidBytes || !printableLength(uid))
+        throw Refusal(BadRequest, "uid is no user id");
+    return uid;
+}
+
+const std::string& knownMember(Members& members, const Form& form) {
+    const std::string& uid = memberId(form);
     if (!members.known(uid))
         throw Refusal(NotFound, "no such member");
     return uid;
@@ -99,7 +133,7 @@ Post welcomePost(const Form& form) {
 }
 
 std::string login(Members& members, const Form& form) {
-    const std::string& uid = field(form, "uid");
+    const std::string& uid = memberId(form);
     if (!members.known(uid))
         members.create(uid, welcomePost(form));
 
@@ -132,6 +166,8 @@ std::string login(Members& members, const Form& form) {
 
 std::string nameShop(Members& members, const Form& form) {
     const std::string& name = field(form, "SName");
+    if (printableLength(name).value_or(MaxShopNameCharacters + 1) > MaxShopNameCharacters)
+        throw Refusal(BadRequest, "SName is no name that a player can type");
     members.setShopName(knownMember(members, form), name);
     return Done;
 }
@@ -158,7 +194,7 @@ std::string takePost(Members& members, const Form& form) {
 }
 
 std::string listPosts(Members& members, const Form& form) {
-    const std::vector<Post> posts = members.posts(field(form, "uid"), PostBoxSize);
+    const std::vector<Post> posts = members.posts(memberId(form), PostBoxSize);
     ReplyWriter reply;
     reply.text("postSize", std::to_string(posts.size()));
     for (int n = 1; const Post& post : posts) {
@@ -176,8 +212,9 @@ std::string listPosts(Members& members, const Form& form) {
 }
 
 std::string ownPlace(Members& members, const Form& form) {
-    const std::string& uid = field(form, "uid");
-    members.setRankPoints(uid, numberField<int>(form, "rankPoint"));
+    const int points = numberField<int>(form, "rankPoint");
+    const std::string& uid = knownMember(members, form);
+    members.setRankPoints(uid, points);
     const std::optional<int> place = members.place(uid);
     ReplyWriter reply;
     reply.text("result", place ? "OK" : "NoData");
@@ -186,7 +223,7 @@ std::string ownPlace(Members& members, const Form& form) {
 }
 
 std::string topList(Members& members, const Form& form) {
-    field(form, "uid");
+    memberId(form);
     const std::vector<Ranked> top = members.top(TopListSize);
     ReplyWriter reply;
     reply.integer("top", static_cast<int>(top.size()));

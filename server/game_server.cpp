@@ -2,46 +2,9 @@
 
 #include "engine/log.h"
 #include "server/api.h"
-
-#include <httplib.h>
+#include "server/listener.h"
 
 namespace server {
-namespace {
-
-constexpr std::size_t MaxBodyBytes = 8192; // a save form is about 2,500
-constexpr int Threads = 4;
-
-std::unique_ptr<httplib::Server> makeListener(const Options& options) {
-    std::unique_ptr<httplib::Server> listener;
-    if (options.certificate.empty())
-        listener = std::make_unique<httplib::Server>();
-    else
-        listener = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
-    if (!listener->is_valid())
-        throw std::runtime_error("cannot use the certificate " + options.certificate + " with the key " + options.key);
-
-    listener->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(Threads).release(); };
-    listener->set_keep_alive_max_count(1); // an idle connection would hold up the stop
-    listener->set_tcp_nodelay(true);
-    // The default would let a second server share the port unnoticed.
-    listener->set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-
-    // The cap holds only for a body whose real length is declared up front.
-    listener->set_payload_max_length(MaxBodyBytes);
-    listener->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
-            !request.has_header("Content-Encoding"))
-            return httplib::Server::HandlerResponse::Unhandled;
-        response.status = 400;
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    return listener;
-}
-
-} // namespace
 
 struct GameServer::Running {
     explicit Running(const Options& options)
@@ -96,6 +59,10 @@ GameServer::~GameServer() {
 
 const std::string& GameServer::address() const {
     return m_running->address;
+}
+
+const std::string& GameServer::setAsideAs() const {
+    return m_running->members.setAsideAs();
 }
 
 } // namespace server

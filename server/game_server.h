@@ -20,11 +20,14 @@ struct Options {
 class GameServer {
 public:
     /// Throws std::runtime_error when the database, the certificate or the port cannot be had.
+    /// A database file that cannot be used is set aside, and a fresh one started.
     explicit GameServer(const Options& options);
     ~GameServer();
 
     /// The base address for the client, such as "http://127.0.0.1:40123".
     const std::string& address() const;
+    /// The name now of the database file that was set aside; empty when there was none.
+    const std::string& setAsideAs() const;
 
 private:
     struct Running;

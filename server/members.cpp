@@ -5,18 +5,23 @@ namespace server {
 using sql::integer;
 using sql::text;
 
-Members::Members(const std::string& databaseFile) : m_database(databaseFile) {
-    m_database.transaction([this] {
-        m_database.run("CREATE TABLE IF NOT EXISTS members (number INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE,"
-                       " shop_name TEXT NOT NULL DEFAULT '', points INTEGER NOT NULL DEFAULT 0) STRICT");
-        m_database.run("CREATE TABLE IF NOT EXISTS records (uid TEXT, key TEXT, value TEXT NOT NULL,"
-                       " PRIMARY KEY (uid, key)) STRICT, WITHOUT ROWID");
-        m_database.run("CREATE TABLE IF NOT EXISTS posts (id INTEGER PRIMARY KEY, uid TEXT NOT NULL, title TEXT NOT NULL,"
-                       " award_name TEXT NOT NULL, award_kind INTEGER NOT NULL, award_num INTEGER NOT NULL,"
-                       " time TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, taken INTEGER NOT NULL DEFAULT 0) STRICT");
-        m_database.run("CREATE INDEX IF NOT EXISTS posts_by_member ON posts (uid)");
-    });
-}
+namespace {
+
+constexpr const char* Layout[] = {
+    "CREATE TABLE IF NOT EXISTS members (number INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE,"
+    " shop_name TEXT NOT NULL DEFAULT '', points INTEGER NOT NULL DEFAULT 0) STRICT",
+    "CREATE TABLE IF NOT EXISTS records (uid TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (uid, key)) STRICT, WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS posts (id INTEGER PRIMARY KEY, uid TEXT NOT NULL, title TEXT NOT NULL,"
+    " award_name TEXT NOT NULL, award_kind INTEGER NOT NULL, award_num INTEGER NOT NULL,"
+    " time TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, taken INTEGER NOT NULL DEFAULT 0) STRICT",
+    "CREATE INDEX IF NOT EXISTS posts_by_member ON posts (uid)",
+};
+
+} // namespace
+
+Members::Members(const std::string& databaseFile) : Members(sql::openKept(databaseFile, Layout)) {}
+
+Members::Members(sql::Kept kept) : m_database(std::move(kept.database)), m_setAsideAs(std::move(kept.setAsideAs)) {}
 
 bool Members::known(const std::string& uid) {
     return !m_database.run("SELECT 1 FROM members WHERE uid = ?", {uid}).empty();

@@ -26,7 +26,10 @@ struct Ranked {
 /// Everything that the server keeps. For one thread at a time; throws sql::Error.
 class Members {
 public:
+    /// A file that cannot be used is set aside, and a fresh one started.
     explicit Members(const std::string& databaseFile);
+    /// The name now of the file that was set aside; empty when there was none.
+    const std::string& setAsideAs() const { return m_setAsideAs; }
 
     bool known(const std::string& uid);
     void create(const std::string& uid, const Post& welcome);
@@ -49,9 +52,11 @@ public:
     std::vector<Ranked> top(int atMost);
 
 private:
+    explicit Members(sql::Kept kept);
     void writeRecord(const std::string& uid, const Record& record);
 
     sql::Database m_database;
+    std::string m_setAsideAs;
 };
 
 } // namespace server

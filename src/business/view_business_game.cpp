@@ -16,4 +16,8 @@ void ViewBusinessGame::onKeyReleased(Key key) {
         GameScene::onKeyReleased(key);
 }
 
+void ViewBusinessGame::onQuitConfirmed() {
+    endShortly(); // The day is not kept.
+}
+
 } // namespace business

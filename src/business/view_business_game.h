@@ -103,6 +103,7 @@ public:
 
 private:
     void onEnter() override { beginLoading(); }
+    void onQuitConfirmed() override;
 };
 
 template <typename Self>

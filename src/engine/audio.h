@@ -11,6 +11,8 @@ public:
 
     virtual ~Audio() = default;
 
+    // A track fades in, and a stop or the next track fades the one before out and then releases it: a few hundredths
+    // of a second each, so that music never starts or ends with a click.
     virtual void playMusic(const std::string& /*path*/) {}
     virtual void stopMusic() {}
     virtual void pauseMusic() {}

@@ -15,6 +15,7 @@ Director& director() {
 
 void Director::frame(double seconds) {
     seconds = std::min(seconds, std::exchange(m_freshStart, false) ? FrameSeconds : LongestStep);
+    beginActionFrame();
     if (m_next)
         enterNextScene();
     runPostedTasks();

@@ -156,6 +156,9 @@ DigitsPtr makeDigits(const DigitsSpec& spec);
 ProgressPtr makeProgress(const ProgressSpec& spec);
 MenuPtr makeMenu(const MenuSpec& spec);
 
+// Opens a frame for the actions. Only runs that were already going when it opened take its time: one started, entering
+// the scene or resumed during the frame, by a touch, a key or a task, begins its time at the next.
+void beginActionFrame();
 // Advances the actions of every unpaused node in the running scene, in the order in which they were started,
 // for as long as `goOn` stays true.
 void advanceActions(double seconds, const bool& goOn);

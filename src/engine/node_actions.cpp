@@ -7,6 +7,7 @@ struct RunningAction {
     Action action;
     std::unique_ptr<ActionRun> run;
     bool stopped = false;
+    bool due = false; // May take this frame's time.
 };
 
 namespace {
@@ -56,6 +57,12 @@ bool Node::busy() const {
     return false;
 }
 
+void beginActionFrame() {
+    for (const auto& weak : startOrder())
+        if (const auto running = weak.lock())
+            running->due = !running->stopped && running->node->inScene() && !running->node->paused();
+}
+
 void advanceActions(double seconds, const bool& goOn) {
     auto& runs = startOrder();
     // What callbacks start on the way is appended, and waits for the next frame.
@@ -65,7 +72,7 @@ void advanceActions(double seconds, const bool& goOn) {
             runs[i].reset();
             continue;
         }
-        if (!running->node->inScene() || running->node->paused())
+        if (!running->due || !running->node->inScene() || running->node->paused())
             continue;
         // The run and its node are both held here, so a callback may stop the one and destroy the other.
         const NodePtr node = running->node->shared_from_this();

@@ -16,9 +16,9 @@ std::shared_ptr<SDL_Renderer> owned(SDL_Renderer* renderer) {
     return {renderer, SDL_DestroyRenderer};
 }
 
-SDL_FRect toPixels(const Rect& rect, Point pixelsPerPoint) {
-    return {rect.x * pixelsPerPoint.x, (ScreenSize.height - rect.top()) * pixelsPerPoint.y, rect.width * pixelsPerPoint.x,
-            rect.height * pixelsPerPoint.y};
+// Both renderers draw in design points, counted from the top.
+SDL_FRect fromTop(const Rect& rect) {
+    return {rect.x, ScreenSize.height - rect.top(), rect.width, rect.height};
 }
 
 SDL_Rect rounded(float x, float y, float width, float height) {
@@ -51,7 +51,7 @@ std::vector<Point> sweptOutline(const Rect& rect, const Sweep& sweep) {
     return outline;
 }
 
-void drawSweep(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad, Point pixelsPerPoint) {
+void drawSweep(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad) {
     const Size picture = quad.picture->size();
     const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, static_cast<Uint8>(quad.opacity)};
     std::vector<SDL_Vertex> vertices;
@@ -59,7 +59,7 @@ void drawSweep(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad, P
     for (const Point point : sweptOutline(quad.target, *quad.sweep)) {
         const float u = quad.source.x + (point.x - quad.target.x) / quad.target.width * quad.source.width;
         const float v = quad.source.y + (quad.target.top() - point.y) / quad.target.height * quad.source.height;
-        vertices.push_back({{point.x * pixelsPerPoint.x, (ScreenSize.height - point.y) * pixelsPerPoint.y},
+        vertices.push_back({{point.x, ScreenSize.height - point.y},
                             color,
                             {std::clamp(u / picture.width, 0.0F, 1.0F), std::clamp(v / picture.height, 0.0F, 1.0F)}});
         if (const int last = static_cast<int>(vertices.size()) - 1; last >= 2)
@@ -69,10 +69,30 @@ void drawSweep(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad, P
                        static_cast<int>(triangles.size()));
 }
 
+// The picture is black under what is drawn. When the output has other proportions, clearing reaches the bars beside
+// the picture as well.
+void clear(SDL_Renderer* renderer) {
+    const auto use = [renderer](Color color) { SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, Opaque); };
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const bool bars = width * static_cast<int>(ScreenSize.height) != height * static_cast<int>(ScreenSize.width);
+    use(bars ? Renderer::BarColor : Black);
+    SDL_RenderClear(renderer);
+    if (bars) {
+        const SDL_Rect picture{0, 0, static_cast<int>(ScreenSize.width), static_cast<int>(ScreenSize.height)};
+        use(Black);
+        SDL_RenderFillRect(renderer, &picture);
+    }
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Window* window)
-    : m_renderer(owned(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC))), m_textures(m_renderer, DefaultBudgetBytes) {}
+    : m_renderer(owned(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC))), m_textures(m_renderer, DefaultBudgetBytes) {
+    // SDL keeps the picture whole and centred at any size of the window, and maps the mouse through the same scale.
+    SDL_RenderSetLogicalSize(sdl(), static_cast<int>(ScreenSize.width), static_cast<int>(ScreenSize.height));
+}
 
 Renderer::Renderer(std::size_t budgetBytes)
     : m_memory(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(ScreenSize.width), static_cast<int>(ScreenSize.height), 32,
@@ -82,23 +102,17 @@ Renderer::Renderer(std::size_t budgetBytes)
 
 void Renderer::draw(const DrawList& list) {
     m_textures.prepare(list);
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(sdl(), &width, &height);
-    const Point pixelsPerPoint{static_cast<float>(width) / ScreenSize.width, static_cast<float>(height) / ScreenSize.height};
-
-    SDL_SetRenderDrawColor(sdl(), 0, 0, 0, Opaque);
-    SDL_RenderClear(sdl());
+    clear(sdl());
     for (const Quad& quad : list.quads())
-        drawQuad(quad, pixelsPerPoint);
+        drawQuad(quad);
 }
 
-void Renderer::drawQuad(const Quad& quad, Point pixelsPerPoint) const {
+void Renderer::drawQuad(const Quad& quad) const {
     SDL_Texture* texture = Textures::of(*quad.picture);
     if (!texture)
         return;
     if (quad.clip) {
-        const SDL_FRect exact = toPixels(*quad.clip, pixelsPerPoint);
+        const SDL_FRect exact = fromTop(*quad.clip);
         const SDL_Rect clip = rounded(exact.x, exact.y, exact.w, exact.h);
         if (SDL_RectEmpty(&clip))
             return;
@@ -107,10 +121,10 @@ void Renderer::drawQuad(const Quad& quad, Point pixelsPerPoint) const {
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(quad.opacity));
     if (quad.sweep) {
-        drawSweep(sdl(), texture, quad, pixelsPerPoint);
+        drawSweep(sdl(), texture, quad);
     } else {
         const SDL_Rect source = rounded(quad.source.x, quad.source.y, quad.source.width, quad.source.height);
-        const SDL_FRect target = toPixels(quad.target, pixelsPerPoint);
+        const SDL_FRect target = fromTop(quad.target);
         const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyExF(sdl(), texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }

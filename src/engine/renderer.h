@@ -4,10 +4,12 @@
 
 struct SDL_Window;
 
-// Plays draw lists through SDL, stretching the design area over its whole output.
+// Plays draw lists through SDL. In a window of other proportions, the design area is scaled whole and centred, with
+// bars of ink beside it.
 class Renderer {
 public:
     static constexpr std::size_t DefaultBudgetBytes = 384 << 20;
+    static constexpr Color BarColor{0x3a, 0x21, 0x18};
 
     // Throws std::runtime_error when the window cannot be drawn into.
     explicit Renderer(SDL_Window* window);
@@ -24,7 +26,7 @@ public:
     SDL_Renderer* sdl() const { return m_renderer.get(); }
 
 private:
-    void drawQuad(const Quad& quad, Point pixelsPerPoint) const;
+    void drawQuad(const Quad& quad) const;
 
     SurfacePtr m_memory;
     std::shared_ptr<SDL_Renderer> m_renderer;

@@ -17,18 +17,31 @@ constexpr int SampleRate = 44100;
 constexpr int BufferFrames = 1024;
 constexpr int Channels = 24;
 constexpr int AllChannels = -1;
+// Music that stops or gives way to another track fades out over this, and a track fades in over it, so that neither
+// clicks. The mixer steps the volume once a buffer: three steps.
+constexpr int MusicFadeMilliseconds = 60;
+
+using MusicPtr = std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>;
 
 // Every call goes through one worker, in order, so that decoding a file never holds up a frame.
 class SoundDevice : public Audio {
 public:
-    SoundDevice() { Mix_AllocateChannels(Channels); }
+    SoundDevice() {
+        Mix_AllocateChannels(Channels);
+        listening = this;
+        Mix_HookMusicFinished([] { listening->m_worker->add([] { listening->startNextTrack(); }); });
+    }
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
 
     ~SoundDevice() override {
+        Mix_HookMusicFinished(nullptr);
+        listening = nullptr;
         m_worker.reset();
         Mix_HaltChannel(AllChannels);
+        Mix_HaltMusic();
         m_music.reset();
+        m_nextTrack.reset();
         m_effects.clear();
         Mix_CloseAudio();
         Mix_Quit();
@@ -37,18 +50,41 @@ public:
 
     void playMusic(const std::string& path) override {
         m_worker->add([this, path, file = files::fullPath(path)] {
-            m_music.reset(Mix_LoadMUS(file.c_str()));
-            if (!m_music || Mix_PlayMusic(m_music.get(), -1) != 0)
+            fadeOutMusic();
+            m_nextTrack.emplace(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
+            if (!*m_nextTrack)
                 reportMissing(Missing::Sound, path);
+            m_nextPath = path;
+            m_musicPaused = false;
+            startNextTrack();
         });
     }
     void stopMusic() override {
-        m_worker->add([this] { m_music.reset(); });
+        m_worker->add([this] {
+            fadeOutMusic();
+            m_nextTrack.emplace(nullptr, Mix_FreeMusic);
+            startNextTrack();
+        });
     }
-    void pauseMusic() override { m_worker->add(Mix_PauseMusic); }
-    void resumeMusic() override { m_worker->add(Mix_ResumeMusic); }
+    void pauseMusic() override {
+        m_worker->add([this] {
+            m_musicPaused = true;
+            Mix_PauseMusic();
+        });
+    }
+    void resumeMusic() override {
+        m_worker->add([this] {
+            m_musicPaused = false;
+            Mix_ResumeMusic();
+        });
+    }
     void setMusicVolume(float volume) override {
-        m_worker->add([volume] { Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME)); });
+        m_worker->add([this, volume] {
+            m_musicVolume = static_cast<int>(volume * MIX_MAX_VOLUME);
+            // A track on its way out keeps fading from where it was; the next one starts at the new volume.
+            if (!m_nextTrack)
+                Mix_VolumeMusic(m_musicVolume);
+        });
     }
 
     void preloadEffect(const std::string& path) override {
@@ -77,6 +113,29 @@ public:
     }
 
 private:
+    // What is paused is not heard, so it stops at once.
+    void fadeOutMusic() {
+        if (m_musicPaused)
+            Mix_HaltMusic();
+        else
+            Mix_FadeOutMusic(MusicFadeMilliseconds);
+    }
+
+    // Called again when the music in the way has faded out; until then, the next track waits.
+    void startNextTrack() {
+        if (!m_nextTrack || Mix_PlayingMusic())
+            return;
+        m_music = *std::move(m_nextTrack);
+        m_nextTrack.reset();
+        Mix_VolumeMusic(m_musicVolume);
+        if (!m_music)
+            return;
+        if (Mix_FadeInMusic(m_music.get(), -1, MusicFadeMilliseconds) != 0)
+            reportMissing(Missing::Sound, m_nextPath);
+        else if (m_musicPaused)
+            Mix_PauseMusic();
+    }
+
     Mix_Chunk* effect(const std::string& path, const std::string& file) {
         const auto [entry, isNew] = m_effects.try_emplace(path);
         if (isNew)
@@ -94,7 +153,13 @@ private:
         });
     }
 
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> m_music{nullptr, Mix_FreeMusic};
+    static inline SoundDevice* listening = nullptr; // the mixer tells only one listener that music has ended
+
+    MusicPtr m_music{nullptr, Mix_FreeMusic};
+    std::optional<MusicPtr> m_nextTrack; // empty: nothing waits; null: silence waits
+    std::string m_nextPath;
+    int m_musicVolume = MIX_MAX_VOLUME;
+    bool m_musicPaused = false;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
     std::array<EffectId, Channels> m_playing{};
     std::optional<Workers> m_worker{1};

@@ -1,8 +1,13 @@
 #include "engine/sql.h"
 
+#include "engine/log.h"
+
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace sql {
 namespace {
@@ -30,7 +35,66 @@ Value column(sqlite3_stmt* statement, int index) {
     }
 }
 
+// SQLite gives a journal the permissions of its database, so the journals are the owner's alone too.
+void createForOwner(const std::string& path) {
+    if (const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); file >= 0)
+        ::close(file);
+}
+
+/// Moves a file to a name that is not taken yet, and returns that name.
+std::string setAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::string name = path + ".damaged";
+    for (int n = 2; fs::exists(fs::symlink_status(name)); ++n)
+        name = fmt::format("{}.damaged{}", path, n);
+    const bool folder = fs::is_directory(fs::symlink_status(path));
+    fs::rename(path, name);
+    fs::permissions(name, folder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+    return name;
+}
+
+// Tables and indexes of these names must be just as the layout makes them; others are no concern of ours.
+void makeLayout(Database& file, std::span<const char* const> layout) {
+    Database wanted(":memory:");
+    for (const char* statement : layout)
+        wanted.run(statement);
+    for (const Row& object : wanted.run("SELECT name, type, sql FROM sqlite_schema")) {
+        const auto found = file.run("SELECT type, sql FROM sqlite_schema WHERE name = ?", {object[0]});
+        if (!found.empty() && (found[0][0] != object[1] || found[0][1] != object[2]))
+            throw Error(fmt::format("its {} {} is not ours", text(object[1]), text(object[0])), true);
+    }
+    file.transaction([&] {
+        for (const char* statement : layout)
+            file.run(statement);
+    });
+}
+
+Database openChecked(const std::string& path, std::span<const char* const> layout) {
+    namespace fs = std::filesystem;
+    if (const auto status = fs::status(path); fs::exists(status) && !fs::is_regular_file(status))
+        throw Error("it is not a file", true);
+    createForOwner(path);
+    Database file(path);
+    const Value check = file.run("PRAGMA quick_check(1)").at(0).at(0);
+    if (!std::holds_alternative<std::string>(check) || text(check) != "ok")
+        throw Error("the integrity check failed", true);
+    makeLayout(file, layout);
+    return file;
+}
+
 } // namespace
+
+Kept openKept(const std::string& path, std::span<const char* const> layout) {
+    try {
+        return {openChecked(path, layout), {}};
+    } catch (const Error& error) {
+        if (!error.damaged)
+            throw;
+        std::string name = setAside(path);
+        logWarning("{} cannot be used: {}. It has been kept as {}, and a fresh one started.", path, error.what(), name);
+        return {openChecked(path, layout), std::move(name)};
+    }
+}
 
 Database::Database(const std::string& path) : m_connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -41,6 +42,17 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
 };
+
+/// A file that the game keeps.
+struct Kept {
+    Database database;
+    std::string setAsideAs; // the name now of the file that was there and could not be used; empty when there was none
+};
+
+/// Opens a file of the given layout (its CREATE ... IF NOT EXISTS statements), making what it lacks; a new file is its
+/// owner's alone, and so are its journals. A file that cannot be used, being damaged, no file at all, or holding other
+/// tables under these names, is set aside under another name, never overwritten, and a fresh one is started.
+Kept openKept(const std::string& path, std::span<const char* const> layout);
 
 inline std::int64_t integer(const Value& value) {
     return std::get<std::int64_t>(value);

@@ -5,20 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <utility>
 
 namespace {
 
-/// Moves a file to a name that is not taken yet, and returns that name.
-std::string setAside(const std::string& path) {
-    std::string name = path + ".damaged";
-    for (int n = 2; std::filesystem::exists(name); ++n)
-        name = fmt::format("{}.damaged{}", path, n);
-    std::filesystem::rename(path, name);
-    return name;
-}
+// The value's column has no type, so that each value keeps its own.
+constexpr const char* Layout[] = {"CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID"};
 
 std::int64_t truncated(double number) {
     using Limits = std::numeric_limits<std::int64_t>;
@@ -44,34 +37,22 @@ Store::Opened Store::open(const std::string& path) {
     close();
     m_wantsFile = true;
     try {
-        try {
-            read(path);
+        sql::Kept kept = sql::openKept(path, Layout);
+        auto file = std::make_unique<sql::Database>(std::move(kept.database));
+        for (sql::Row& row : file->run("SELECT key, value FROM entries"))
+            m_entries[toText(row[0])] = std::move(row[1]);
+        m_file = std::move(file);
+        if (kept.setAsideAs.empty())
             return Opened::Ok;
-        } catch (const sql::Error& error) {
-            if (!error.damaged)
-                throw;
-        }
-        m_trouble = {Trouble::Kind::SetAside, setAside(path)};
+        m_trouble = {Trouble::Kind::SetAside, std::move(kept.setAsideAs)};
         m_error = fmt::format("The saved game is damaged. It has been kept as {}.", m_trouble.detail);
-        logWarning("{}", m_error);
-        read(path);
         return Opened::SetAside;
     } catch (const std::runtime_error& error) {
+        m_entries.clear();
         m_error = fmt::format("The saved game {} cannot be opened: {}.", path, error.what());
         logWarning("{}", m_error);
         return Opened::Failed;
     }
-}
-
-void Store::read(const std::string& path) {
-    auto file = std::make_unique<sql::Database>(path);
-    if (toText(file->run("PRAGMA quick_check(1)").at(0).at(0)) != "ok")
-        throw sql::Error("the integrity check failed", true);
-    // The value's column has no type, so that each value keeps its own.
-    file->run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    for (sql::Row& row : file->run("SELECT key, value FROM entries"))
-        m_entries[toText(row[0])] = std::move(row[1]);
-    m_file = std::move(file);
 }
 
 void Store::close() {

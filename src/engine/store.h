@@ -22,7 +22,7 @@ public:
 
     enum class Opened {
         Ok,
-        SetAside, // the file was damaged: it now has another name, and the store is empty
+        SetAside, // the file could not be used: it now has another name, and the store is empty
         Failed,   // it cannot be read or created: nothing will be kept
     };
 
@@ -61,8 +61,6 @@ public:
     const std::string& error() const { return m_error; }
 
 private:
-    void read(const std::string& path);
-
     std::unique_ptr<sql::Database> m_file;
     Entries m_entries;
     Entries m_unwritten;

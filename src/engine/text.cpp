@@ -8,6 +8,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -48,17 +49,29 @@ PangoContext* context() {
     return instance;
 }
 
-// Korean reads best broken at its spaces, not between any two syllables.
-void keepKoreanWordsWhole(PangoLayout* layout, const std::string& text) {
+void forbidBreaks(PangoAttrList* attributes, std::size_t start, std::size_t end) {
+    PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
+    unbroken->start_index = static_cast<guint>(start);
+    unbroken->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attributes, unbroken);
+}
+
+// Korean reads best broken at its spaces, not between any two syllables. In every language a number stays with
+// the abbreviation it follows, so that "Lv.1" never leaves its "1" alone on the next line.
+void keepWordsWhole(PangoLayout* layout, const std::string& text) {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
-        unbroken->start_index = start;
-        unbroken->end_index = end;
-        pango_attr_list_insert(attributes.get(), unbroken);
-        start = end + 1;
+    if (displayLanguage() == "ko") {
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+            forbidBreaks(attributes.get(), start, end);
+            start = end + 1;
+        }
     }
+    const auto is = [&text](std::size_t at, int (*test)(int)) { return test(static_cast<unsigned char>(text[at])) != 0; };
+    for (std::size_t stop = text.find('.', 1); stop != std::string::npos && stop + 1 < text.size();
+         stop = text.find('.', stop + 1))
+        if (is(stop + 1, std::isdigit) && !is(stop - 1, std::isspace))
+            forbidBreaks(attributes.get(), stop, stop + 2);
     pango_layout_set_attributes(layout, attributes.get());
 }
 
@@ -72,8 +85,7 @@ public:
             pango_font_description_from_string(fontDescription(style.fontFile).c_str()));
         pango_font_description_set_absolute_size(font.get(), ShapingSize * PANGO_SCALE);
         pango_layout_set_font_description(m_layout.get(), font.get());
-        if (displayLanguage() == "ko")
-            keepKoreanWordsWhole(m_layout.get(), text);
+        keepWordsWhole(m_layout.get(), text);
         for (shape(style.size); !fits() && m_fontSize > SmallestSize;)
             shape(m_fontSize * ShrinkStep);
     }

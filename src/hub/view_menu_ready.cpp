@@ -130,7 +130,7 @@ void ViewMenuReady::onKeyReleased(Key key) {
 
 void ViewMenuReady::onQuitConfirmed() {
     m_DataCommon->saveGameOnLeaving();
-    run(after(0.1, [] { director().end(); }));
+    endShortly();
 }
 
 SpritePtr ViewMenuReady::openPopup(HubState state, const char* dimFrame) {

@@ -57,7 +57,7 @@ void ViewReg::initCustomerList() {
                                   .outline = {2},
                                   .at = byLanguage(Point{433, y.hint}, {429, y.hint - 4})});
         row.bar = root.addProgress({.frame = "regBar1.png", .at = {BarLeft, y.number - 5}});
-        row.mark = root.addSprite({.frame = "regBarCheck1.png", .anchor = BottomCentre});
+        row.mark = root.addSprite({.frame = "regBarCheck1.png"});
         row.number = root.addDigits({.strip = SatisfactionDigits, .at = {774, y.number}, .anchor = BottomRight});
         row.percent = root.addSprite({.frame = "rgPercent.png", .at = {776, y.number}});
     }

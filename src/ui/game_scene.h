@@ -35,6 +35,10 @@ public:
 protected:
     // The quit popup's OK; the popup is already hidden.
     virtual void onQuitConfirmed() { director().end(); }
+    // Where the game says goodbye before it goes, it ends a tenth of a second after the OK.
+    void endShortly() {
+        run(after(0.1, [] { director().end(); }));
+    }
     void hideQuitPopup();
 
     int m_intKeyBack = 0; // 1 while the quit popup shows.

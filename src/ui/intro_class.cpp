@@ -12,6 +12,8 @@ constexpr std::array SheetNames{"1",   "1_1", "1_2", "1_3", "1_4", "2_1", "2_2",
                                 "3_2", "3_4", "4_1", "5_1", "6_1", "6_2", "6_3", "6_4", "7_1", "7_2", "8_1", "8_2"};
 constexpr int FrontZ = 100;
 constexpr double SkipHiddenSeconds = 5;
+// The captions keep this far clear of the skip button on either side, so that they stay centred.
+constexpr float CaptionGap = 20;
 
 std::string sheetPath(const char* name) {
     return fmt::format("res/New/intro/intro{}.plist", name);
@@ -56,8 +58,13 @@ void IntroClass::startNumber1(Node& parent) {
         *layer = m_sprIntroBg->addSprite({.frame = "inBg1.png", .visible = false});
     m_sprSkip = m_sprIntroBg->addSprite(
         {.frame = "res/New/skipNor.png", .at = {1920, 0}, .anchor = BottomRight, .z = FrontZ, .visible = false});
-    m_lbIntroText =
-        m_sprIntroBg->addLabel({.size = 60, .box = {1920, 80}, .outline = {5}, .at = {0, 30}, .z = FrontZ, .opacity = 0});
+    m_fltCaptionLeft = m_sprSkip->size().width + CaptionGap;
+    m_lbIntroText = m_sprIntroBg->addLabel({.size = 60,
+                                            .box = {ScreenSize.width - 2 * m_fltCaptionLeft, 80},
+                                            .outline = {5},
+                                            .at = {m_fltCaptionLeft, 30},
+                                            .z = FrontZ,
+                                            .opacity = 0});
 
     m_sprSkip->run(after(SkipHiddenSeconds, [this] { m_sprSkip->show(); }));
     m_actSkipPress = sequence(scaleTo(0.2, 1.1f), delay(0.1), scaleTo(0.2, 1), call([this] { endIntro(); }));
@@ -140,7 +147,7 @@ void IntroClass::showIntro1(int step) {
         playLater(5, sfx::Intro4);
         show(back, {.frame = "intro8_3.png", .at = {0, 0}, .anchor = BottomLeft,
             .action = sequence(fadeIn(1), delay(1), moveTo(4, {0, -813}), delay(4), call([this] { endIntro(); }))});
-        m_lbIntroText->setPosition({0, 655});
+        m_lbIntroText->setPosition({m_fltCaptionLeft, 655});
         showCaption(middle, {.frame = "intro8_4.png", .at = {960, 655},
             .action = caption(6.2, sequence(animate(numbered("intro8_{}.png", 4, 9), 0.2), delay(2)))},
             7, sequence(delay(6.2), fadeIn(1.3), delay(2), fadeOut(0.2)));

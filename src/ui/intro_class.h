@@ -31,5 +31,6 @@ private:
     SpritePtr m_sprIntroPic2;
     SpritePtr m_sprIntroPic3;
     LabelPtr m_lbIntroText;
+    float m_fltCaptionLeft = 0; // The captions' box spans the screen between the skip button and its mirror image.
     std::function<void(int)> m_callbackIntroEnd;
 };

@@ -23,7 +23,8 @@ constexpr std::array<Column, REGULAR_SLOT_COUNT> Columns{{
 }};
 
 constexpr int ListZ = 31;
-constexpr int NotBought = -1;
+constexpr int NotBought = -1, NoRegular = 0;
+constexpr int CardLevels = 3;
 
 } // namespace
 
@@ -50,15 +51,20 @@ RegularsList::RegularsList(const InfoVisitorN& regulars) : Sprite({.frame = "reg
         const int level = regulars.m_stuRegular[slot].m_intRatingKind;
         if (kind == NotBought)
             addLock(slot);
-        else if (kind >= 1 && kind <= REGULAR_KIND_COUNT && level >= 1 && level <= 3)
+        else if (kind != NoRegular)
             addCard(slot, kind, level);
     }
 }
 
+// A slot that a damaged save gave an unknown kind or level still reads as taken: the badge, and no words.
 void RegularsList::addCard(int slot, int kind, int level) {
     const Column& column = Columns[slot];
-    addSprite({.frame = localFrame(fmt::format("regInfoChar{}_{}.png", kind, level)), .at = column.card});
+    const std::string card = localFrame(fmt::format("regInfoChar{}_{}.png", kind, level));
+    const bool known = kind >= 1 && kind <= REGULAR_KIND_COUNT && level >= 1 && level <= CardLevels;
+    addSprite({.frame = sheets().has(card) ? card : "", .at = column.card});
     addSprite({.frame = "regInfoText1.png", .at = {column.badgeX, 832}, .anchor = TopLeft, .scale = 0.5});
+    if (!known)
+        return;
     addCaption(*this, {.text = lala::getString(fmt::format("F_NAME_L{}_CHAR{}", level, kind)),
                        .size = 28,
                        .box = {346, 82},

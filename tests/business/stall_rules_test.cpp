@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace business {
 namespace {
@@ -131,6 +132,23 @@ TEST(Question, IsTrueWholeAndSuitsTheGrade) {
             }
         }
         EXPECT_EQ(std::string(signs.begin(), signs.end()), expectedSigns);
+    }
+}
+
+TEST(Question, ADivisionDrawsItsDivisorBeforeItsQuotient) {
+    int divisions = 0;
+    for (std::uint32_t seed = 1; divisions < 5; ++seed) {
+        seedRandom(seed);
+        const Question question = randomQuestion(5);
+        if (question.sign != '/')
+            continue;
+        ++divisions;
+        seedRandom(seed);
+        randomInt(0, 19); // the sign
+        const int divisor = randomInt(1, 9);
+        const int quotient = randomInt(1, 99);
+        EXPECT_EQ(std::tuple(question.left, question.right, question.answer), std::tuple(quotient * divisor, divisor, quotient))
+            << "seed " << seed;
     }
 }
 

@@ -52,6 +52,27 @@ TEST_F(StallTest, TheTakingsAreGroupedByThousandsAndMayFallBelowNothing) {
     EXPECT_EQ(mom().m_long_Money, 0);
 }
 
+// A forged save's happiness makes every sale worth more than a 32-bit sum can hold.
+TEST_F(StallTest, TheTakingsOfAnAbsurdSaveAgreeWithThePurse) {
+    mom().m_intHappy = std::numeric_limits<int>::max();
+    open();
+    const std::int64_t start = mom().m_long_Money;
+    for (int sale = 0; sale < 2; ++sale)
+        serveNext();
+    wait(1);
+    EXPECT_EQ(day->m_intDayMoney, std::int64_t{2} * std::numeric_limits<int>::max()); // each sale as large as a price may be
+    EXPECT_EQ(day->m_intDayMoney, mom().m_long_Money - start);
+    EXPECT_TRUE(shows(groupThousands(day->m_intDayMoney)));
+
+    // A purse with no room for the whole of a sale takes what fits, and so do the takings.
+    const std::int64_t takings = day->m_intDayMoney;
+    mom().m_long_Money = std::numeric_limits<std::int64_t>::max() - 1'000;
+    serveNext();
+    wait(1);
+    EXPECT_EQ(day->m_intDayMoney, takings + 1'000);
+    EXPECT_TRUE(shows(groupThousands(takings + 1'000)));
+}
+
 TEST_F(StallTest, TheRightFoodInTheWrongBoxEndsTheCombo) {
     open();
     serveNext();
@@ -312,6 +333,48 @@ TEST_F(StallTest, TheTeacherIsOneMissWhenHeGivesUpOrFindsNoFishCake) {
     day->teacher().eatCh8();
     EXPECT_EQ(missesOfHisLeaving(), 1);
     EXPECT_EQ(day->m_intStickMiss, 0);
+}
+
+TEST_F(StallTest, TheMothersSorryFaceForTheTeacherFadesIn) {
+    open();
+    day->changeFood(FOOD_FISH_CAKE, -FullStock);
+    day->teacher().goInitChar();
+    day->teacher().eatCh8();
+    const auto face = std::ranges::find(day->children(), "faceMom2_0.png", [](const NodePtr& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node.get());
+        return sprite ? sprite->frameName() : "";
+    });
+    ASSERT_NE(face, day->children().end());
+    for (const auto& [seconds, opacity] : {std::pair{0.0, 0}, {0.3, 128}, {0.3, Opaque}}) {
+        wait(seconds);
+        EXPECT_NEAR((*face)->opacity(), opacity, 1);
+    }
+}
+
+TEST_F(StallTest, APotionCountsDownWithAPopOfItsNumberOverTheGauges) {
+    mom().m_int_itemStamina = 4;
+    mom().m_int_itemMental = 2;
+    mom().m_int_mental = 30;
+    open();
+    struct Case {
+        const Condition::Gauge& gauge;
+        const int& potions;
+        int z;
+    };
+    for (const auto& [gauge, potions, z] :
+         {Case{day->m_staminaGauge, mom().m_int_itemStamina, 7}, Case{day->m_mentalGauge, mom().m_int_itemMental, 8}}) {
+        SCOPED_TRACE(gauge.name);
+        const int before = potions;
+        director().input().touchDown(gauge.potion->screenBox().centre());
+        director().input().touchUp(gauge.potion->screenBox().centre());
+        wait(0.1);
+        EXPECT_EQ(potions, before - 1);
+        EXPECT_EQ(gauge.potionCount->text(), std::to_string(before - 1));
+        EXPECT_EQ(gauge.potionCount->scale(), Point(3, 3));
+        EXPECT_EQ(gauge.potionCount->z(), z);
+        wait(0.2);
+        EXPECT_EQ(gauge.potionCount->scale(), Point(1, 1));
+    }
 }
 
 TEST_F(StallTest, NothingIsTouchedBeforeItIsBuilt) {

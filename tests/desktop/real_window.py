@@ -18,15 +18,19 @@ from contextlib import closing
 from pathlib import Path
 
 import numpy as np
+from PIL import Image
 
-TITLE_MENU, HUB, BUSINESS_DAY, ITEM_SHOP = 2, 5, 6, 11
+TITLE_START, TITLE_MENU, HUB, BUSINESS_DAY, ITEM_SHOP = 1, 2, 5, 6, 11
 PATIENCE = 120
+STILL_UNDER_NOTICE = 4  # seconds; the title goes on to its menu by itself in less
 
 # In design points.
-TOUCH_TO_START, GUEST, GUEST_OK = (960, 180), (960, 299), (1082, 378)
+SCREEN_CENTRE, TOUCH_TO_START, GUEST, GUEST_OK = (960, 540), (960, 180), (960, 299), (1082, 378)
 SKIP_OR_START, SKIP_LESSON = (1810, 47), (660, 83)
 CLOSE_BOARD, SHOP_BUTTON = (1656, 930), (474, 100)
 TOOLS_TAB, POTIONS, BUY, YES, FINE, CLOSE_SHOP = (940, 830), (800, 680), (1610, 145), (1080, 420), (960, 420), (1780, 960)
+DESIGN_WIDTH, DESIGN_HEIGHT = 1920, 1080
+INK = (0x3A, 0x21, 0x18)
 
 
 def xdotool(*arguments):
@@ -56,11 +60,38 @@ class Game:
     def scene(self):
         return int(([0] + re.findall(r"Scene (\d+)", self.log.read_text()))[-1])
 
-    def click(self, point):
+    def window(self):
         window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Tabbernook$").split()[0]
-        width, height = map(int, re.search(r"(\d+)x(\d+)", xdotool("getwindowgeometry", window)).groups())
-        xdotool("mousemove", "--window", window, point[0] * width // 1920, (1080 - point[1]) * height // 1080, "click", 1)
+        return window, tuple(map(int, re.search(r"(\d+)x(\d+)", xdotool("getwindowgeometry", window)).groups()))
+
+    def resize(self, width, height):
+        window, _ = self.window()
+        xdotool("windowmove", "--sync", window, 0, 0, "windowsize", "--sync", window, width, height)  # All on the screen.
+        time.sleep(0.5)
+        assert self.window()[1] == (width, height)
+
+    def click(self, point):
+        _, size = self.window()
+        self.click_window(*PictureArea(*size).to_window(point))
+
+    def click_window(self, x, y):
+        window, _ = self.window()
+        xdotool("mousemove", "--window", window, x, y, "click", 1)
         time.sleep(0.7)
+
+    def screenshot(self, png):
+        """The window's pixels as rows of RGB, also kept as a picture to look at."""
+        window, _ = self.window()
+        dump = subprocess.run(["xwd", "-silent", "-id", window], check=True, capture_output=True, timeout=PATIENCE).stdout
+        header = np.frombuffer(dump[:100], ">u4")
+        header_size, width, height, byte_order, bytes_per_line, ncolors = (header[i] for i in (0, 4, 5, 7, 12, 19))
+        assert header[11] == 32, "a 24-bit display is expected"
+        start = header_size + 12 * ncolors
+        words = np.frombuffer(dump[start : start + height * bytes_per_line], "<u4" if byte_order == 0 else ">u4")
+        words = words.reshape(height, bytes_per_line // 4)[:, :width]
+        shot = np.stack([(words & mask) >> (int(mask).bit_length() - 8) for mask in header[14:17]], axis=-1).astype(np.uint8)
+        Image.fromarray(shot).save(png)
+        return shot
 
     def reach(self, scene, *clicks):
         deadline = time.monotonic() + PATIENCE
@@ -70,6 +101,17 @@ class Game:
             assert self.process.poll() is None, f"the game ended before scene {scene}"
             assert time.monotonic() < deadline, f"scene {scene} never came"
             self.click(point) if point else time.sleep(0.1)
+
+    def told(self, kept_as, still=0):
+        """Waits for the notice of a file set aside; the game stands still under it until a click."""
+        deadline = time.monotonic() + PATIENCE
+        while not re.search("Told the player: .*" + re.escape(str(kept_as)), self.log.read_text()):
+            assert self.process.poll() is None and time.monotonic() < deadline, "the player was never told"
+            time.sleep(0.1)
+        time.sleep(still)
+        assert self.scene() == TITLE_START, self.scene()
+        self.click(SCREEN_CENTRE)
+        assert self.log.read_text().count("Told the player: ") == 1
 
     def expect_clean_end(self):
         assert self.process.wait(PATIENCE) == 0
@@ -93,8 +135,21 @@ def likeness(heard, mp3):
     return (products / np.sqrt((energy[len(wanted) :] - energy[: -len(wanted)] + 1e4) * (wanted**2).sum())).max()
 
 
+def truncated_database(path):
+    """A file of the game's cut short, as a full disk or a copy that broke off leaves it."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with closing(sqlite3.connect(path)) as database, database:
+        database.execute("CREATE TABLE members (uid TEXT, record BLOB)")
+        database.execute("INSERT INTO members VALUES ('mom', ?)", (bytes(20_000),))
+    os.truncate(path, 1000)
+    return path.read_bytes()
+
+
 def first_run(bin_dir, folder):
+    """The in-process server's file is damaged: the player is told, and plays her first day."""
+    damaged = truncated_database(folder / "data/server.db")
     with Game(bin_dir, folder) as game:
+        game.told(folder / "data/server.db.damaged", still=STILL_UNDER_NOTICE)
         game.reach(TITLE_MENU)
         game.reach(HUB, TOUCH_TO_START, GUEST, GUEST_OK)
         game.reach(BUSINESS_DAY, SKIP_OR_START)
@@ -105,6 +160,7 @@ def first_run(bin_dir, folder):
         game.process.terminate()  # As closing the window does.
         game.expect_clean_end()
     assert saved(folder)["TUTO"] == 1 and saved(folder)["GDATA_MONEY"] == 10_000
+    assert (folder / "data/server.db.damaged").read_bytes() == damaged
 
     heard = np.fromfile(folder / "heard.raw", "<i2").reshape(-1, 2).mean(axis=1)[day_begins:]
     sounds = bin_dir.parent / "res/sound/bus"
@@ -131,13 +187,70 @@ def second_run(bin_dir, folder):
     assert saved(folder)["GDATA_MONEY"] == 20_000 and saved(folder)["GDATA_ITEMSTAMINA"] == 35
 
 
+class PictureArea:
+    """Where the design picture lies in a window: as large as fits, centred, in its own proportions."""
+
+    def __init__(self, width, height):
+        self.scale = min(width / DESIGN_WIDTH, height / DESIGN_HEIGHT)
+        self.left = (width - DESIGN_WIDTH * self.scale) / 2
+        self.top = (height - DESIGN_HEIGHT * self.scale) / 2
+
+    def to_window(self, point):
+        return round(self.left + point[0] * self.scale), round(self.top + (DESIGN_HEIGHT - point[1]) * self.scale)
+
+    def check(self, shot):
+        """The bars beside the picture are ink, and the picture fills its place."""
+        height, width = shot.shape[:2]
+        left, top = round(self.left), round(self.top)
+        right, bottom = width - left, height - top
+        ink = (shot == INK).all(axis=-1)
+        inside = np.zeros_like(ink)
+        inside[top:bottom, left:right] = True
+        margin = np.zeros_like(ink)
+        margin[max(top - 1, 0) : bottom + 1, max(left - 1, 0) : right + 1] = True
+        assert ink[~margin].all(), f"the bars of a {width} x {height} window are not all ink"
+        assert ink[inside].mean() < 0.5, f"the picture of a {width} x {height} window is missing"
+        assert left > 0 or top > 0, "a window of the picture's own proportions has no bars to check"
+
+
+def resized_run(bin_dir, folder):
+    """In a window of other proportions the picture stays whole and centred, and the mouse goes through the same scale."""
+    with Game(bin_dir, folder) as game:
+        game.resize(1000, 900)
+        game.reach(HUB, TOUCH_TO_START)
+        game.click(SKIP_OR_START)
+        PictureArea(1000, 900).check(game.screenshot(folder / "hub-1000x900.png"))
+        game.reach(ITEM_SHOP, CLOSE_BOARD, SHOP_BUTTON, SHOP_BUTTON)
+
+        game.resize(1900, 500)
+        game.reach(HUB, CLOSE_SHOP)
+        game.click(CLOSE_BOARD)
+        game.click(CLOSE_BOARD)
+        wide = PictureArea(1900, 500)
+        wide.check(game.screenshot(folder / "hub-1900x500.png"))
+        # Where a picture stretched over the whole window would have its shop button, there is a bar.
+        stretched = round(SHOP_BUTTON[0] * 1900 / DESIGN_WIDTH), round((DESIGN_HEIGHT - SHOP_BUTTON[1]) * 500 / DESIGN_HEIGHT)
+        assert stretched[0] < wide.left
+        game.click_window(*stretched)
+        time.sleep(1)
+        assert game.scene() == HUB, "a click on the bar went through"
+        game.reach(ITEM_SHOP, SHOP_BUTTON)
+        game.reach(HUB, CLOSE_SHOP)
+        xdotool("key", "Escape")
+        time.sleep(1)
+        game.click(YES)
+        game.expect_clean_end()
+
+
 def damaged_run(bin_dir, folder):
     """A damaged save is kept under another name, and a notice in the player's own language waits for her click."""
     folder /= "damaged"
     (folder / "data").mkdir(parents=True)
     (folder / "data/save.db").write_bytes(b"x" * 4096)
     with Game(bin_dir, folder, locale="ko_KR.UTF-8") as game:
-        game.reach(TITLE_MENU, SKIP_OR_START)
+        game.told(folder / "data/save.db.damaged")
+        assert "저장된 게임이 손상되었어요." in game.log.read_text()
+        game.reach(TITLE_MENU)
         game.process.terminate()
         game.expect_clean_end()
     assert (folder / "data/save.db.damaged").read_bytes() == b"x" * 4096
@@ -228,5 +341,5 @@ until scene 5
 
 if __name__ == "__main__":
     with tempfile.TemporaryDirectory() as scratch:
-        for run in (first_run, second_run, damaged_run, member_run):
+        for run in (first_run, second_run, resized_run, damaged_run, member_run):
             run(Path(sys.argv[1]), Path(scratch))

@@ -67,3 +67,43 @@ TEST_F(Frames, NodesAndActionsKeepTheirFramesAfterAnUnload) {
     sprite->setFrame("green.png");
     EXPECT_THAT(takeMissing(), ElementsAre("frame green.png"));
 }
+
+TEST_F(Frames, AnActionLastsItsTimeFromTheFrameThatStartsItWhateverStartsIt) {
+    struct Starter : Scene {
+        void onEnter() override { start(); }
+        void onKeyReleased(Key) override { start(); }
+        std::function<void()> start;
+    };
+    int ends = 0;
+    const auto stage = std::make_shared<Starter>();
+    stage->start = [&ends, &stage = *stage] { stage.run(after(0.1, [&ends] { ++ends; })); };
+    stage->loadSheets({Sheet});
+    stage->addMenu({.normal = "red.png", .pressed = "green.png", .onPress = stage->start});
+    Input& input = director().input();
+    const std::vector<std::pair<std::string, std::function<void()>>> starters{
+        {"entering its scene", [&] { director().switchTo(stage); }},
+        {"a touch",
+         [&] {
+             input.touchDown({50, 25});
+             input.touchUp({50, 25});
+         }},
+        {"a key", [&] { input.keyReleased(Key::Back); }},
+        {"a task", [&] { director().post(stage->start); }},
+        {"the tick",
+         [&] {
+             stage->startTick(FrameSeconds, [&] {
+                 stage->stopTick();
+                 stage->start();
+             });
+         }},
+        {"a callback", [&] { stage->run(call(stage->start)); }},
+    };
+    for (const auto& [startedBy, arrange] : starters) {
+        arrange();
+        frames(1);
+        int waited = 0;
+        for (ends = 0; ends == 0 && waited < 60; ++waited)
+            frames(1);
+        EXPECT_EQ(waited, 6) << "started by " << startedBy;
+    }
+}

@@ -192,6 +192,18 @@ TEST_F(Drawing, TextShrinksIntoItsBoxAndKeepsItsSideInEveryScript) {
     }
 }
 
+TEST_F(Drawing, ALevelKeepsItsNumberOnItsLineAndShrinksInstead) {
+    setDisplayLanguage("fr");
+    const auto width = [](const char* text) {
+        return fitText(text, {.fontFile = "", .size = 23, .box = {}, .color = White, .outline = {}}).size.width;
+    };
+    const TextStyle between{
+        .fontFile = "", .size = 23, .box = {(width("Nv.") + width("Nv.1")) / 2, 0}, .color = White, .outline = {}};
+    const TextFit fit = fitText("Nv.1", between);
+    EXPECT_LT(fit.fontSize, 23);
+    EXPECT_LT(fit.size.height, 23 * 1.5);
+}
+
 TEST_F(Drawing, NegativeLineSpacingDrawsLinesCloserAndAnOutlineWidensTheInk) {
     setDisplayLanguage("en");
     const TextStyle plain{.fontFile = "", .size = 40, .box = {}, .color = White, .outline = {}};

@@ -19,7 +19,10 @@ protected:
     }
 
     TempFolder folder;
-    DesktopHost desktop{{.dataDir = folder.path(), .showVideo = [](auto done) { done(REWARD_CLOSE_SUCC); }}};
+    std::vector<std::string> setAside;
+    DesktopHost desktop{{.dataDir = folder.path(),
+                         .showVideo = [](const auto& done) { done(REWARD_CLOSE_SUCC); },
+                         .setAside = [this](const auto& keptAs) { setAside.push_back(keptAs); }}};
     std::vector<int> results;
     DataCommon::Callback note = [this](int result) { results.push_back(result); };
 };
@@ -37,8 +40,14 @@ TEST_F(Desktop, AnAccountIsCreatedThenCheckedAndItsPasswordNotKept) {
     EXPECT_NE(file.str().find("$argon2id$"), std::string::npos);
     EXPECT_EQ(file.str().find("fishcake"), std::string::npos);
 
+    // A damaged file would refuse her for ever: it is kept aside, and she starts afresh.
     folder.write("accounts.db", std::string(4096, 'x'));
-    EXPECT_EQ(signIn("mom@example.com", "fishcake"), "");
+    const std::string fresh = signIn("mom@example.com", "filefish");
+    EXPECT_EQ(fresh.size(), 32);
+    EXPECT_NE(fresh, uid);
+    EXPECT_EQ(signIn("mom@example.com", "filefish"), fresh);
+    EXPECT_THAT(setAside, ElementsAre(folder / "accounts.db.damaged"));
+    EXPECT_EQ(std::filesystem::file_size(folder / "accounts.db.damaged"), 4096);
 }
 
 TEST_F(Desktop, EveryRequestGetsOneResultAfterTheCall) {

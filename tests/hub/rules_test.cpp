@@ -88,17 +88,20 @@ Award take(InfoMom& mom, int kind, int amount = 1, int flag = 0) {
 }
 
 TEST_F(HubRules, PostsDeliverTheirGoodsOrStayInTheBox) {
-    for (const int kind : {3, 3, 8, 17, 15, 50, 25, 120, IM_KIPACKAGE_2, IM_KIDOG_W, IM_CATTICKET})
+    for (const int kind : {3, 3, 8, 17, 15, 50, 25, 120, IM_KIPACKAGE_2, IM_KIDOG_W, IM_KIPACKAGE_0, IM_REMOVEAD, IM_CATTICKET})
         EXPECT_EQ(take(mom(), kind), Award::Granted) << kind;
     EXPECT_EQ(std::tuple(mom().m_intClothUp[0], mom().m_intClothDown[0], mom().m_intClothSet[0], mom().m_intRing[0]),
               std::tuple(3, 8, 17, 5));
-    EXPECT_EQ(std::tuple(mom().m_intKeepNum, mom().m_intDog, mom().m_intCatTicket), std::tuple(6, 1, 5));
+    // The shop's own goods are taken but bring nothing.
+    EXPECT_EQ(std::tuple(mom().m_intKeepNum, mom().m_intDog, mom().m_intPackage0, mom().m_intRemoveAd, mom().m_intCatTicket),
+              std::tuple(5, 0, 0, 0, 0));
     EXPECT_EQ(mom().m_infoVisitorN->returnCard(10, 1), 1);
 
     EXPECT_EQ(take(mom(), IM_KIPACKAGE_2), Award::SameItemKept);
     EXPECT_EQ(take(mom(), AWARD_MONEY, 1, 2), Award::AlreadyTaken);
     mom().m_intCardPackLv[0] = 3;
-    EXPECT_EQ(take(mom(), IM_KICARD_LV2), Award::NoRoom);
+    EXPECT_EQ(take(mom(), IM_KICARD_LV2), Award::TooManyPacks);
+    EXPECT_EQ(std::pair(mom().m_intCardPackLv[0], mom().m_intKeepNum), std::pair(3, 5));
     mom().m_intKeepNum = mom().m_intKeepMaxNum;
     EXPECT_EQ(take(mom(), 4), Award::NoRoom);
 }

@@ -9,6 +9,8 @@ CODES = "ko ja cn tw ru de fr pt gl th id vi ar".split()
 FORMAT_MARK = re.compile(r"%[ds]|\{\d*\}")
 # Thousands may be grouped by a comma, a stop or a no-break space, and a fraction set off by a comma or a stop.
 NUMBER = re.compile(r"[0-9]+(?:[.,\u00a0\u202f][0-9]+)*")
+# The game writes its own figures as 250,000 in every language, so the texts beside them do too.
+GROUPED_OTHERWISE = re.compile(r"(?<![0-9.,])[0-9]{1,3}(?:[.\u00a0\u202f ][0-9]{3})+(?![0-9])")
 
 
 def numbers(text):
@@ -31,6 +33,8 @@ def faults(english, texts):
                 yield f"{key} has other {aspect.__name__}: {texts[key]!r} for {english[key]!r}"
         if english[key].strip() and not texts[key].strip():
             yield f"{key} is empty"
+        if grouped := GROUPED_OTHERWISE.search(texts[key]):
+            yield f"{key} groups {grouped[0]!r} otherwise than the game's 250,000"
 
 
 def main(folder, codes):

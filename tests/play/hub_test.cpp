@@ -1,4 +1,6 @@
 // The hub's popups that depend on what the server or other scenes have left for it.
+#include "engine/engine.h"
+#include "hub/rules/awards.h"
 #include "play/play_test.h"
 #include "playtest/screen.h"
 #include "server/members.h"
@@ -6,10 +8,20 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace {
 
 using HubPlay = PlayTest;
+
+// The street's one sprite whose frame starts so.
+Sprite& streetSprite(std::string_view stem) {
+    for (const NodePtr& node : director().scene()->children())
+        if (auto* sprite = dynamic_cast<Sprite*>(node.get()); sprite && sprite->frameName().starts_with(stem))
+            return *sprite;
+    throw playtest::Failure("no sprite shows " + std::string(stem));
+}
 
 TEST_F(HubPlay, TheSecondPageOfPostsIsReachedAndARefusedPostWaits) {
     playtest::storeMember("Our Cart", {{"GDATA_KEEPMAXNUM", std::int64_t{2}}});
@@ -47,6 +59,39 @@ TEST_F(HubPlay, TheSecondPageOfPostsIsReachedAndARefusedPostWaits) {
     // The server has the receipts, so the goods must be in the save that the next sign-in loads.
     const server::Record saved = members.record("Our Cart");
     EXPECT_EQ(std::pair(saved.at("MBrave"), saved.at("MMoney")), std::pair(std::string("7"), std::string("15000")));
+}
+
+int visibleRows() {
+    const std::vector<playtest::Shown> sprites = playtest::lookAtScreen().sprites;
+    return static_cast<int>(std::ranges::count(sprites, std::string("postRow.png"), &playtest::Shown::name));
+}
+
+TEST_F(HubPlay, OnlyPostsHaveRowsAndAFullPackShelfKeepsItsPost) {
+    playtest::storeMember("Our Cart", {{"GDATA_CHLEVEL_2", std::int64_t{3}}, {"GDATA_KEEPNUM", std::int64_t{3}}});
+    server::Members members(m_driver.options().dataDir + "/server.db");
+    members.addPost("Our Cart", {"Smile!", "20 happiness", AWARD_HAPPY, 20});
+    members.addPost("Our Cart", {"Market day", "This Saturday", 0, 0});
+    members.addPost("Our Cart", {"Quiet day", "No ads", IM_REMOVEAD, 1});
+    members.addPost("Our Cart", {"A present", "Lv.2 card pack", IM_KICARD_LV2, 1});
+    playtest::walkToHub(m_driver);
+    play("tap menuMessageN.png\nexpect text \"5/8\"");
+    EXPECT_EQ(visibleRows(), 4);
+
+    play(R"(tap 1200 680
+            expect text "Too many card packs"
+            tap f_gOk0.png
+            tap 1200 535
+            expect text "Quiet day")");
+    const InfoMom& mom = *DataCommon::getInstance()->m_infoMom;
+    EXPECT_EQ(std::tuple(mom.m_intCardPackLv[0], mom.m_intKeepNum, mom.m_intRemoveAd), std::tuple(3, 3, 0));
+
+    play("tap 1312 250\nexpect text \"Welcome!\"");
+    EXPECT_EQ(visibleRows(), 1);
+    http().waitIdle();
+    std::string waiting;
+    for (const server::Post& post : members.posts("Our Cart", 8))
+        waiting += post.taken ? "" : post.title + ";";
+    EXPECT_EQ(waiting, "A present;Smile!;Welcome!;");
 }
 
 TEST_F(HubPlay, GreetingsAreReadFromFrontToBack) {
@@ -124,6 +169,46 @@ TEST_F(HubPlay, TheTourLightsEachButtonWhereItStands) {
     }
     for (const auto& [highlight, button] : buttonOf)
         EXPECT_EQ(misplaced.contains(highlight) ? misplaced[highlight] : "never lit", "") << highlight;
+}
+
+TEST_F(HubPlay, TheParrotFliesOutFacingTheSideItTookOffTo) {
+    play("guest");
+    DataCommon::getInstance()->m_intDailyCheck[hub::ParrotMilestone] = DAILY_CLAIMED;
+    play("scene 5\nwait 1");
+    Sprite& parrot = streetSprite("dailyParrot");
+    // The far end of one of its flights, where the attendance popup may leave it to flap and take off from.
+    constexpr Point FarLeft{-400, 724};
+    const auto frameNumber = [&] { return std::stoi(parrot.frameName().substr(std::string_view("dailyParrot").size())); };
+    int takeOffs = 0;
+    std::optional<bool> tookOffMirrored;
+    m_driver.waitUntil(
+        [&] {
+            const int number = frameNumber();
+            if (number <= 3) // only ever on a perch
+                parrot.setPosition(FarLeft);
+            if (number == 5 && parrot.position() == FarLeft) {
+                tookOffMirrored = parrot.flipped();
+            } else if (tookOffMirrored && number >= 6) {
+                EXPECT_EQ(parrot.flipped(), *tookOffMirrored) << "after take-off " << takeOffs;
+                takeOffs += *tookOffMirrored ? 0 : 1;
+                tookOffMirrored.reset();
+            }
+            return takeOffs == 3;
+        },
+        "three take-offs to the left");
+}
+
+TEST_F(HubPlay, APasserWalksOnWhereTheCrossingEnds) {
+    constexpr double CrossingSeconds = 19;
+    play("guest");
+    Sprite& passer = streetSprite("msChar1_");
+    m_driver.waitUntil([&] { return passer.visible(); }, "the first passer");
+    m_driver.wait(CrossingSeconds + 1);
+    EXPECT_TRUE(passer.position() == Point(-300, -2) || passer.position() == Point(2200, -2));
+    std::set<std::string> steps;
+    for (int frame = 0; frame < 60; ++frame, m_driver.step())
+        steps.insert(passer.frameName());
+    EXPECT_EQ(steps.size(), 3U);
 }
 
 } // namespace

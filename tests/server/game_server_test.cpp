@@ -2,6 +2,7 @@
 #include "server/game_server.h"
 
 #include "core/server_record.h"
+#include "server/api.h"
 #include "server/members.h"
 #include "services/json.h"
 #include "services/net_http.h"
@@ -10,10 +11,49 @@
 #include "support/whole_game.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <deque>
 
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using server::Endpoint;
+using namespace std::string_literals;
+
+/// A connection that never finishes its request: it opens with a few bytes and then drips one more now and then, or
+/// says nothing at all.
+class Stalling {
+public:
+    Stalling(int port, const std::string& opening) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            drip(opening);
+    }
+    ~Stalling() { close(m_socket); }
+    Stalling(const Stalling&) = delete;
+    Stalling& operator=(const Stalling&) = delete;
+
+    void drip(const std::string& bytes) const { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT); }
+
+    /// Whether the server has closed the connection by then.
+    bool droppedBy(Clock::time_point deadline) const {
+        pollfd waiting{.fd = m_socket, .events = POLLIN, .revents = 0};
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        poll(&waiting, 1, static_cast<int>(std::max<std::int64_t>(0, left.count())));
+        char byte = 0;
+        return recv(m_socket, &byte, 1, MSG_DONTWAIT) == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+private:
+    int m_socket;
+};
 
 class Online : public CoreTest {
 protected:
@@ -31,6 +71,18 @@ protected:
     }
     HttpResponse send(const std::string& path, const std::string& body) const {
         return networkTransport()({gameServer->address() + "/api/" + path, body}, false);
+    }
+
+    int port() const { return std::stoi(gameServer->address().substr(gameServer->address().rfind(':') + 1)); }
+
+    /// A certificate for 127.0.0.1 and its key.
+    std::pair<std::string, std::string> makeCertificate() const {
+        const std::string certificate = folder / "certificate.pem", key = folder / "key.pem";
+        const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
+                                    " -subj /CN=test -addext subjectAltName=IP:127.0.0.1 -out " +
+                                    certificate + " -keyout " + key + " 2>/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return {certificate, key};
     }
 
     TempFolder folder;
@@ -83,6 +135,42 @@ TEST_F(Online, ABadRequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(send("loginFirst", "uid=mom").body, before);
 }
 
+TEST_F(Online, UserIdsAndShopNamesThatNoPlayerHasAreRefused) {
+    start();
+    ASSERT_TRUE(signIn("mom"));
+    ASSERT_EQ(send("SName", "uid=mom&SName=Mom's").status, 200);
+    const std::string before = send("loginFirst", "uid=mom").body;
+    const std::string longest(128, 'u');
+    // Sent as they stand, and as the server reads them.
+    const std::pair<std::string, std::string> badIds[] = {
+        {longest + "u", longest + "u"},
+        {"%ff%fe%80", "\xff\xfe\x80"},
+        {"%C0%AF", "\xC0\xAF"},        // an overlong slash
+        {"%ED%A0%80", "\xED\xA0\x80"}, // half of a surrogate pair
+        {"%E2%82", "\xE2\x82"},        // cut short
+        {"a%00b", std::string("a\0b", 3)},
+        {"a%0Ab", "a\nb"},
+        {"%7F", "\x7F"},
+    };
+    for (const auto& [sent, read] : badIds) {
+        for (const Endpoint& endpoint : server::endpoints())
+            EXPECT_EQ(send(std::string(endpoint.path).substr(5), "uid=" + sent + "&SName=a&postId=1&rankPoint=1").status, 400)
+                << endpoint.path << " " << sent;
+        EXPECT_FALSE(server::Members(folder / "server.db").known(read)) << sent;
+    }
+    for (const char* uid : {"%EB%A7%88%EB%A7%88", "%20%20"})
+        EXPECT_EQ(send("loginFirst", "uid="s + uid).status, 200) << uid;
+    EXPECT_EQ(send("loginFirst", "uid=" + longest).status, 200);
+
+    // Twelve characters fit the game's name field, whatever their bytes.
+    const std::string twelve = "%EA%B0%80%EA%B0%80%EA%B0%80%EA%B0%80%EA%B0%80%EA%B0%80abcdef";
+    for (const std::string& name : {twelve + "g", "a%09b"s, "a%00"s, "%ff"s, ""s})
+        EXPECT_EQ(send("SName", "uid=mom&SName=" + name).status, 400) << name;
+    EXPECT_EQ(send("loginFirst", "uid=mom").body, before);
+    EXPECT_EQ(send("SName", "uid=mom&SName=" + twelve).status, 200);
+    EXPECT_EQ(Json::parse(send("loginFirst", "uid=mom").body)["SName"].text(), "가가가가가가abcdef");
+}
+
 TEST_F(Online, PostsAreTakenByTheirOwnerAndWaitingOnesComeFirst) {
     start();
     ASSERT_TRUE(signIn("mom"));
@@ -114,6 +202,8 @@ TEST_F(Online, TheOwnPlaceAgreesWithTheTopList) {
         EXPECT_EQ(reply["result"].text() == "NoData", place == 0);
         EXPECT_EQ(reply["rankNumber"].integer(), place);
     }
+    EXPECT_EQ(send("rankingMy", "uid=stranger&rankPoint=5000").status, 404);
+    EXPECT_FALSE(server::Members(folder / "server.db").known("stranger"));
     std::string top;
     for (const RankEntry& entry : std::span(mom().m_stuRankTop).first(4))
         top += std::to_string(entry.number) + entry.name + std::to_string(entry.point) + " ";
@@ -121,18 +211,54 @@ TEST_F(Online, TheOwnPlaceAgreesWithTheTopList) {
 }
 
 TEST_F(Online, HttpsNeedsATrustedCertificateForTheRightHost) {
-    const std::string certificate = folder / "certificate.pem", key = folder / "key.pem";
-    const std::string makeCertificate =
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=test"
-        " -addext subjectAltName=IP:127.0.0.1 -out " +
-        certificate + " -keyout " + key + " 2>/dev/null";
-    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+    const auto [certificate, key] = makeCertificate();
     start({.certificate = certificate, .key = key});
     EXPECT_FALSE(signIn("mom"));
     http().setTransport(networkTransport({.trustedCertificates = certificate}));
     EXPECT_TRUE(signIn("mom"));
     start({.listen = "127.0.0.2", .certificate = certificate, .key = key});
     EXPECT_FALSE(signIn("mom"));
+}
+
+// Fifty connections that say nothing and fifty that drip a byte every half second, over HTTP and over HTTPS.
+TEST_F(Online, StallingClientsHoldUpNoOneAndAreDroppedInAFewSeconds) {
+    const auto [certificate, key] = makeCertificate();
+    for (const bool https : {false, true}) {
+        if (https)
+            start({.certificate = certificate, .key = key});
+        else
+            start();
+        // A request line and then header lines; or a handshake record that announces sixteen kilobytes.
+        const std::string opening = https ? std::string("\x16\x03\x01\x40\x00", 5) : "POST /api/loginFirst HTTP/1.1\r\n";
+        const std::string drop = https ? std::string(1, '\0') : "X: y\r\n";
+
+        const Clock::time_point opened = Clock::now();
+        std::deque<Stalling> stalling;
+        for (int n = 0; n < 100; ++n)
+            stalling.emplace_back(port(), n % 2 == 0 ? "" : opening);
+        std::atomic<bool> done = false;
+        std::thread dripping([&] {
+            for (int round = 0; round < 16 && !done; ++round) {
+                std::this_thread::sleep_for(500ms);
+                for (std::size_t n = 1; n < stalling.size(); n += 2)
+                    stalling[n].drip(drop);
+            }
+        });
+
+        const HttpTransport transport = networkTransport({.timeout = 10s, .trustedCertificates = https ? certificate : ""});
+        Clock::duration slowest{};
+        for (int request = 0; request < 5; ++request) {
+            const Clock::time_point sent = Clock::now();
+            EXPECT_EQ(transport({gameServer->address() + "/api/loginFirst", "uid=mom"}, false).status, 200) << https;
+            slowest = std::max(slowest, Clock::now() - sent);
+            std::this_thread::sleep_for(400ms);
+        }
+        EXPECT_LT(slowest, 1s) << https << " " << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count();
+        for (std::size_t n = 0; n < stalling.size(); ++n)
+            EXPECT_TRUE(stalling[n].droppedBy(opened + 5s)) << https << " " << n;
+        done = true;
+        dripping.join();
+    }
 }
 
 TEST_F(Online, PlainHttpStaysOnThisMachine) {

@@ -9,11 +9,12 @@ using testing::ElementsAre;
 class Client : public CoreTest {
 protected:
     Client() { answerWith(200, "{}"); }
-    static void answerWith(int status, std::string body) {
+    static void answerWith(int status, const std::string& body) {
         http().setTransport([=](const HttpRequest&, const auto&) { return HttpResponse{.status = status, .body = body}; });
     }
     std::vector<std::string> sent() const {
         std::vector<std::string> lines;
+        lines.reserve(requests.size());
         for (const HttpRequest& request : requests)
             lines.push_back(std::string(request.path()) + " " + request.body);
         return lines;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <numeric>
 #include <regex>
 #include <set>
 #include <span>
@@ -75,6 +76,23 @@ double loudestTenthOfASecond(Span samples) {
     for (size_t at = 0; at + window <= samples.size(); at += Rate / 100)
         loudest = std::max(loudest, decibels(samples.subspan(at, window)));
     return loudest;
+}
+
+// A sound is heard from where it first comes within 30 dB of its peak.
+double millisecondsUntilHeard(Span samples) {
+    const double audible = peak(samples) * std::pow(10, -30 / 20.0);
+    const auto first = std::ranges::find_if(samples, [audible](int sample) { return std::abs(sample) > audible; });
+    return 1000.0 * double(first - samples.begin()) / Rate;
+}
+
+// The largest offset from the centre over any one second.
+double farthestOffCentre(Span samples) {
+    double farthest = 0;
+    for (size_t at = 0; at + Rate <= samples.size(); at += Rate) {
+        const Span second = samples.subspan(at, Rate);
+        farthest = std::max(farthest, std::abs(std::accumulate(second.begin(), second.end(), 0.0)) / Rate / 32768);
+    }
+    return farthest;
 }
 
 // The sharpest corner of the waveform, which is what a click is.
@@ -154,7 +172,7 @@ TEST(SoundFiles, AreExactlyThoseTheGameCanAskFor) {
     EXPECT_EQ(unused, std::set<std::string>{});
 }
 
-TEST_F(BakedSound, EffectsAreDistinctEvenlyLoudAndCleanAtBothEnds) {
+TEST_F(BakedSound, EffectsAreDistinctEvenlyLoudHeardAtOnceAndCleanAtBothEnds) {
     std::set<Samples> heard;
     for (const auto& path : effectPaths()) {
         SCOPED_TRACE(path);
@@ -164,6 +182,8 @@ TEST_F(BakedSound, EffectsAreDistinctEvenlyLoudAndCleanAtBothEnds) {
         EXPECT_LT(peak(sound), 32000);
         EXPECT_LT(peak(Span(sound).first(16)), 300);
         EXPECT_LT(peak(Span(sound).last(16)), 300);
+        // A tap, a voice or a card pack that swells out of silence seems to answer late.
+        EXPECT_LE(millisecondsUntilHeard(sound), 15);
         EXPECT_TRUE(heard.insert(sound).second);
     }
 }
@@ -195,7 +215,7 @@ TEST_F(BakedSound, EveryCustomerAndTheMotherSpeakAtTheirOwnPitch) {
             << medians[i].first << " Hz";
 }
 
-TEST_F(BakedSound, MusicIsEvenlyLoudAndItsEndMeetsItsStart) {
+TEST_F(BakedSound, MusicIsEvenlyLoudCentredAndItsEndMeetsItsStart) {
     constexpr size_t Near = 256;
     for (const auto& path : musicPaths()) {
         SCOPED_TRACE(path);
@@ -203,6 +223,8 @@ TEST_F(BakedSound, MusicIsEvenlyLoudAndItsEndMeetsItsStart) {
         ASSERT_GE(music.size(), 30u * Rate) << SDL_GetError();
         EXPECT_NEAR(decibels(music), -20, 1.5);
         EXPECT_LT(peak(music), 32000);
+        // An offset thumps when the music starts or stops.
+        EXPECT_LT(farthestOffCentre(music), 0.002);
 
         const Span end = Span(music).last(Near), start = Span(music).first(Near);
         EXPECT_GT(std::min(decibels(end), decibels(start)), -55) << "a gap";

@@ -5,12 +5,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -28,12 +31,142 @@ bool settled(Audio& device, float volume) {
     return eventually([volume] { return Mix_VolumeMusic(-1) == static_cast<int>(volume * MIX_MAX_VOLUME); });
 }
 
-TEST(SoundDevice, AVolumeHoldsForTheNextTrackAStaleIdStopsNothingAndADamagedFilePlaysNothing) {
+std::unique_ptr<Audio> openQuietDevice() {
     SDL_setenv("SDL_AUDIODRIVER", "disk", true);
     SDL_setenv("SDL_DISKAUDIOFILE", "/dev/null", true);
     SDL_setenv("SDL_DISKAUDIODELAY", "1", true);
     files::addSearchFolder(std::filesystem::path(TABBERNOOK_RES_DIR).parent_path());
-    std::unique_ptr<Audio> device = openSoundDevice();
+    return openSoundDevice();
+}
+
+using Samples = std::vector<Sint16>;
+
+// What the device plays, a buffer at a time.
+class Recording {
+public:
+    Recording() { Mix_SetPostMix(&Recording::take, this); }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    ~Recording() { Mix_SetPostMix(nullptr, nullptr); }
+
+    // The stretches between silences, the one that plays now included.
+    std::vector<std::vector<Samples>> stretches() {
+        const std::scoped_lock lock(m_mutex);
+        std::vector<std::vector<Samples>> found;
+        bool within = false;
+        for (const Samples& buffer : m_buffers) {
+            const bool silent = std::ranges::all_of(buffer, [](Sint16 sample) { return sample == 0; });
+            if (!silent && !within)
+                found.emplace_back();
+            if (!silent)
+                found.back().push_back(buffer);
+            within = !silent;
+        }
+        return found;
+    }
+    bool silentNow() {
+        const std::scoped_lock lock(m_mutex);
+        return !m_buffers.empty() && std::ranges::all_of(m_buffers.back(), [](Sint16 sample) { return sample == 0; });
+    }
+
+private:
+    static void take(void* self, Uint8* stream, int bytes) {
+        auto& recording = *static_cast<Recording*>(self);
+        const std::scoped_lock lock(recording.m_mutex);
+        const auto* first = reinterpret_cast<const Sint16*>(stream);
+        recording.m_buffers.emplace_back(first, first + bytes / sizeof(Sint16));
+    }
+
+    std::mutex m_mutex;
+    std::vector<Samples> m_buffers;
+};
+
+Samples decoded(const std::string& stem) {
+    const std::string file = TABBERNOOK_RES_DIR "/sound/" + stem + ".mp3";
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    if (!chunk)
+        return {};
+    const auto* first = reinterpret_cast<const Sint16*>(chunk->abuf);
+    return {first, first + chunk->alen / sizeof(Sint16)};
+}
+
+// How loud each buffer of a stretch plays the track, from the track's beginning: 1 is the track as it is.
+std::vector<double> gains(const std::vector<Samples>& stretch, const Samples& track) {
+    std::vector<double> found;
+    size_t at = 0;
+    for (const Samples& buffer : stretch) {
+        double both = 0, alone = 1;
+        for (const double sample : buffer) {
+            const double wanted = track[at++ % track.size()];
+            both += sample * wanted;
+            alone += wanted * wanted;
+        }
+        found.push_back(both / alone);
+    }
+    return found;
+}
+
+TEST(SoundDevice, MusicFadesInAsItStartsAndOutAsItStopsOrGivesWayToAnother) {
+    struct Play {
+        const char* stem;
+        float volume;
+        bool stopFirst; // as the game changes tracks: stop, set the next track's volume, play
+    };
+    constexpr Play Plays[] = {{"bus/busCrackBg1", 1, false}, {"bus/busCrackBg2", 1, false}, {"bus/busEndBg1", 0.5F, true}};
+    constexpr double Full = 0.95;
+
+    std::unique_ptr<Audio> device = openQuietDevice();
+    ASSERT_TRUE(device);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    ASSERT_EQ(format, AUDIO_S16SYS);
+
+    std::vector<std::vector<Samples>> stretches;
+    {
+        Recording recording;
+        for (size_t i = 0; const Play& play : Plays) {
+            if (play.stopFirst)
+                device->stopMusic();
+            device->setMusicVolume(play.volume);
+            device->playMusic(fmt::format("res/sound/{}.mp3", play.stem));
+            ASSERT_TRUE(eventually([&recording, &i, rate, channels] {
+                const auto found = recording.stretches();
+                return found.size() == i + 1 && found.back().size() * found.back()[0].size() > size_t(rate * channels) / 2;
+            })) << "no quiet before "
+                << play.stem;
+            ++i;
+        }
+        device->stopMusic();
+        ASSERT_TRUE(eventually([&recording] { return Mix_PlayingMusic() == 0 && recording.silentNow(); }));
+        stretches = recording.stretches();
+    }
+
+    ASSERT_EQ(stretches.size(), std::size(Plays));
+    for (size_t i = 0; const Play& play : Plays) {
+        SCOPED_TRACE(play.stem);
+        const Samples track = decoded(play.stem);
+        ASSERT_FALSE(track.empty());
+        const std::vector<double> heard = gains(stretches[i++], track);
+        const double buffer = 1000.0 * double(stretches[0][0].size()) / channels / rate; // milliseconds
+        const auto full = [&play](double gain) { return gain > Full * play.volume; };
+        const auto risen = std::ranges::find_if(heard, full), falling = std::find_if(heard.rbegin(), heard.rend(), full).base();
+        ASSERT_LT(risen, falling);
+        EXPECT_NEAR(*risen, play.volume, 0.01);
+        EXPECT_GE(buffer * double(risen - heard.begin()), 20) << "cut in";
+        EXPECT_LE(buffer * double(risen - heard.begin()), 100);
+        ASSERT_GE(buffer * double(heard.end() - falling), 20) << "cut off";
+        EXPECT_LE(buffer * double(heard.end() - falling), 100);
+        // Down from where the track was, not from the volume that the next one will have.
+        EXPECT_TRUE(std::is_sorted(falling, heard.end(), std::greater<>()));
+        EXPECT_GT(*falling, 0.6 * play.volume);
+    }
+    device.reset();
+    SDL_Quit();
+}
+
+TEST(SoundDevice, AVolumeHoldsForTheNextTrackAStaleIdStopsNothingAndADamagedFilePlaysNothing) {
+    std::unique_ptr<Audio> device = openQuietDevice();
     ASSERT_TRUE(device);
 
     device->setMusicVolume(0.25F);

@@ -34,3 +34,24 @@ TEST_F(IntroTest, ASkipAtTheLastMomentEndsItOnce) {
     wait(2);
     EXPECT_EQ(endings, 1);
 }
+
+// Long translations once ran on under the skip button.
+TEST_F(IntroTest, CaptionsStayCentredAndClearOfTheSkipButton) {
+    start();
+    wait(1);
+    const Label* caption = nullptr;
+    for (const NodePtr& child : director().scene()->children().front()->children())
+        if (const auto* label = dynamic_cast<const Label*>(child.get()))
+            caption = label;
+    ASSERT_NE(caption, nullptr);
+    // Inside captions 1, 2, 3 and 7, the last one high on the screen.
+    double now = 1;
+    for (const double at : {15.4, 18.6, 28.3, 69.0}) {
+        wait(at - std::exchange(now, at));
+        SCOPED_TRACE(caption->text());
+        ASSERT_GT(caption->opacity(), 0);
+        const Rect box = caption->boundingBox();
+        EXPECT_FALSE(box.overlaps(intro.m_sprSkip->boundingBox()));
+        EXPECT_FLOAT_EQ(box.x + box.width / 2, ScreenSize.width / 2);
+    }
+}

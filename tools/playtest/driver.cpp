@@ -12,6 +12,7 @@
 #include "engine/renderer.h"
 #include "engine/sheets.h"
 #include "engine/store.h"
+#include "platform/host/notices.h"
 #include "playtest/screen.h"
 #include "server/game_server.h"
 #include "services/net_http.h"
@@ -76,17 +77,23 @@ Driver::Driver(const Options& options)
                   [this] {
                       m_shell.enterBackground();
                       director().end();
-                  }},
+                  },
+              .setAside = [](const auto& keptAs) { notices().tellSetAside(keptAs); }},
              m_journal.host),
       m_shell(createScene) {
-    if (store().open(m_options.dataDir + "/save.db") == Store::Opened::Failed)
-        throw Failure(store().error());
+    switch (store().open(m_options.dataDir + "/save.db")) {
+    case Store::Opened::Ok: break;
+    case Store::Opened::SetAside: notices().tell(store().trouble()); break;
+    case Store::Opened::Failed: throw Failure(store().error());
+    }
     seedRandom(options.seed);
     setToday(options.date);
     setAudio(std::make_unique<ListeningAudio>(m_journal.sounds));
     installHost(&m_host);
     if (options.server.empty())
         m_server = std::make_unique<server::GameServer>(server::Options{.database = m_options.dataDir + "/server.db"});
+    if (m_server && !m_server->setAsideAs().empty())
+        notices().tellSetAside(m_server->setAsideAs());
     NetHttp::getInstance()->setBaseAddress(m_server ? m_server->address() : options.server);
     http().setObserver([this](const HttpRequest& request) {
         m_journal.requests.push_back({std::string(request.path()), request.body});
@@ -94,6 +101,7 @@ Driver::Driver(const Options& options)
 }
 
 Driver::~Driver() {
+    notices().clear();
     director().reset();
     if (!store().commit())
         logWarning("{}", store().error());
@@ -142,10 +150,15 @@ void Driver::enterScene(int number) {
 void Driver::step() {
     shell();
     http().waitIdle(); // A reply always arrives in the next frame, however slow the machine.
-    director().frame(FrameSeconds);
+    // As in the window, the game stands still under a notice.
+    if (notices().shown())
+        notices().advance();
+    else
+        director().frame(FrameSeconds);
     ++m_frames;
     if (!store().commit())
         throw Failure(store().error());
+    notices().showNext();
     collectMissing();
     if (onFrame)
         onFrame();
@@ -176,19 +189,25 @@ void Driver::tap(const std::string& frame) {
 }
 
 void Driver::drag(Point from, Point to, double seconds) {
-    director().input().touchDown(from);
+    Input& input = frontInput();
+    input.touchDown(from);
     step();
     const int moves = from == to ? framesIn(seconds) : std::max(1, framesIn(seconds));
     for (int move = 1; move <= moves; ++move) {
-        director().input().touchMove(from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves)));
+        input.touchMove(from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves)));
         step();
     }
-    director().input().touchUp(to);
+    input.touchUp(to);
     step();
 }
 
+Input& Driver::frontInput() {
+    NoticeCard* notice = notices().shown();
+    return notice ? notice->input() : director().input();
+}
+
 void Driver::pressBack() {
-    director().input().keyReleased(Key::Back);
+    frontInput().keyReleased(Key::Back);
     step();
 }
 
@@ -206,6 +225,8 @@ void Driver::screenshot(const std::string& path) {
     static Renderer renderer; // One for all drivers, since the common sheets keep their textures from one to the next.
     DrawList list;
     director().draw(list);
+    if (const NoticeCard* notice = notices().shown())
+        notice->draw(list);
     renderer.draw(list);
     if (!renderer.savePng(path))
         throw Failure("cannot write " + path);
@@ -214,6 +235,8 @@ void Driver::screenshot(const std::string& path) {
 void Driver::layOut() {
     DrawList list;
     director().draw(list);
+    if (const NoticeCard* notice = notices().shown())
+        notice->draw(list);
 }
 
 double Driver::time() const {

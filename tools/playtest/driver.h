@@ -2,6 +2,7 @@
 
 #include "app/app_shell.h"
 #include "engine/calendar.h"
+#include "engine/input.h"
 #include "playtest/scripted_host.h"
 
 #include <functional>
@@ -72,6 +73,8 @@ public:
     void tap(const std::string& frame);
     void drag(Point from, Point to, double seconds);
     void pressBack();
+    // A notice over the game takes the input while it is up.
+    Input& frontInput();
     void type(const std::string& text);
 
     void screenshot(const std::string& path);

@@ -8,6 +8,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cmath>
+
 namespace playtest {
 namespace {
 
@@ -19,7 +21,13 @@ public:
         const std::string valid = validUtf8(text);
         m_writer.String(valid.c_str(), valid.size());
     }
-    void value(double number) { m_writer.Double(number); }
+    // JSON has no word for "not a number" or for infinity: such a stored value is written as null.
+    void value(double number) {
+        if (std::isfinite(number))
+            m_writer.Double(number);
+        else
+            m_writer.Null();
+    }
     void value(std::int64_t number) { m_writer.Int64(number); }
     void value(const Store::Value& stored) {
         std::visit([this](const auto& held) { value(held); }, stored);

@@ -4,6 +4,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/missing.h"
+#include "platform/host/notices.h"
 
 #include <rapidjson/document.h>
 
@@ -67,6 +68,8 @@ Screen lookAtScreen() {
     Screen screen;
     if (director().scene())
         collect(*director().scene(), screen);
+    if (const NoticeCard* notice = notices().shown())
+        collect(notice->root(), screen);
     return screen;
 }
 

@@ -25,13 +25,18 @@ std::string Question::text() const {
 
 Question randomQuestion(int grade) {
     const char sign = randomSign(grade);
+    if (sign == '/') {
+        // The divisor comes first, so that any quotient divides out whole.
+        const int divisor = randomInt(1, 9);
+        const int quotient = randomInt(1, 99);
+        return {quotient * divisor, sign, divisor, quotient};
+    }
     const bool singleDigits = sign == 'x' || (sign == '+' && grade <= RATING_INT_D);
     const int a = randomInt(1, singleDigits ? 9 : 99);
     const int b = randomInt(1, 9);
     switch (sign) {
     case '+': return {a, sign, b, a + b};
     case 'x': return {a, sign, b, a * b};
-    case '/': return {a * b, sign, b, a};
     default: return a >= b ? Question{a, sign, b, a - b} : Question{2 * b - a, sign, b, b - a};
     }
 }

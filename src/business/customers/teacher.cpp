@@ -11,6 +11,7 @@ namespace {
 constexpr Point SeatAt{808, 685};
 constexpr Point EmotionAt{760, 909};
 constexpr Point SweatAt{684, 925};
+constexpr double SweatFadeSeconds = 0.6;
 constexpr int MostSticks = 3;
 // Counted from the question.
 constexpr int AngryTick = 130;
@@ -120,7 +121,9 @@ void Teacher::leaveUnhappy(Action emotion) {
         m_viewGame.removeCalculate();
         say(Voice::Failed);
     });
-    const Action sweat = together(animate(held("faceMom2_{}.png", {{0, 3}, {1, 12}}), 0.1), moveBy(1.3, {0, -20}));
+    const Action sweat =
+        together(animate(held("faceMom2_{}.png", {{0, 3}, {1, 12}}), 0.1), moveBy(1.3, {0, -20}), fadeIn(SweatFadeSeconds));
+    m_sprEmoB->setOpacity(0); // The mother's sorry face comes up slowly, from nothing.
     showEmotion(m_sprEmoA, EmotionAt, sequence(std::move(emotion), miss));
     showEmotion(m_sprEmoB, SweatAt, sequence(sweat, miss));
 }

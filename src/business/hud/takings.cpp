@@ -1,7 +1,6 @@
 #include "business/hud/takings.h"
 
 #include "business/view_business_game.h"
-#include "core/saturate.h"
 
 namespace business {
 namespace {
@@ -46,11 +45,13 @@ void Takings::buildTakings() {
 
 void Takings::drawMoney(Change change, int amount) {
     if (change == GAIN) {
+        // What her purse took, which is all of it unless it is full.
+        const std::int64_t before = mom().m_long_Money;
         mom().moneyAdd(amount);
-        m_intDayMoney = saturatedSum(m_intDayMoney, amount);
+        m_intDayMoney += mom().m_long_Money - before;
     } else {
         mom().moneyMinus(amount);
-        m_intDayMoney = saturatedDifference(m_intDayMoney, amount);
+        m_intDayMoney -= amount;
     }
     m_lbBussMoney->setText(groupThousands(m_intDayMoney));
 }

@@ -14,7 +14,7 @@ std::string signedText(Change change, int amount);
 
 // The counters of money and word of mouth. During the day both move only through here.
 struct Takings : Feature<Takings> {
-    int m_intDayMoney = 0; // may go below zero, unlike the mother's money
+    std::int64_t m_intDayMoney = 0; // may go below zero, unlike the mother's money; as wide as her money
 
     LabelPtr m_lbPop;
 

@@ -13,10 +13,11 @@ constexpr DigitStrip PotionDigits{"res/New/numInfo1.png", {20, 30}};
 struct GaugeLayout {
     const char* name;
     Point frameAt, barAt, iconAt, glitterAt, potionAt, countAt;
+    int countZ;
 };
 
-constexpr GaugeLayout StaminaLayout{"ui_stamina", {191, 117}, {191, 117}, {168, 153}, {143, 155}, {1604, 292}, {203, 74}};
-constexpr GaugeLayout MentalLayout{"ui_mental", {191, 50}, {191, 49}, {168, 87}, {145, 88}, {1757, 292}, {203, 8}};
+constexpr GaugeLayout StaminaLayout{"ui_stamina", {191, 117}, {191, 117}, {168, 153}, {143, 155}, {1604, 292}, {203, 74}, 7};
+constexpr GaugeLayout MentalLayout{"ui_mental", {191, 50}, {191, 49}, {168, 87}, {145, 88}, {1757, 292}, {203, 8}, 8};
 
 Condition::Gauge addGauge(Node& root, const GaugeLayout& layout, int potions) {
     const std::string name = layout.name;
@@ -27,7 +28,8 @@ Condition::Gauge addGauge(Node& root, const GaugeLayout& layout, int potions) {
         .icon = root.addSprite({.frame = name + "_bar2.png", .at = layout.iconAt, .anchor = TopLeft, .z = 6}),
         .glitter = root.addSprite({.frame = name + "Ex1.png", .at = layout.glitterAt, .anchor = TopLeft, .z = 5, .opacity = 0}),
         .potion = root.addSprite({.frame = name + "_item_n.png", .at = layout.potionAt, .anchor = TopLeft, .z = 6}),
-        .potionCount = root.addDigits({.text = std::to_string(potions), .strip = PotionDigits, .at = layout.countAt, .z = 7}),
+        .potionCount =
+            root.addDigits({.text = std::to_string(potions), .strip = PotionDigits, .at = layout.countAt, .z = layout.countZ}),
     };
 }
 

@@ -66,6 +66,7 @@ PostBox::Row PostBox::addPostRow(int row) {
         return root->addLabel({.koreanFont = Font37T, .size = 28, .box = {246, 36}, .color = color, .at = {837, y - 3}});
     };
     const LabelSpec caption{.text = lala::getString("POPUP_OK"), .size = 36, .box = {145, 153}, .outline = {2}, .at = {20, 0}};
+    root->addSprite({.frame = "postRow.png", .at = {596, 44}});
     root->addSprite({.frame = "postTextBg.png", .at = {837, 130}});
     return {.root = root,
             .icon = root->addSprite({.frame = "postItem1.png", .at = {643, 50}}),
@@ -131,6 +132,7 @@ void PostBox::selectPbox(int row) {
     switch (takePost(post, *data.m_infoMom)) {
     case Award::Granted: break;
     case Award::NoRoom: return showPopupPbox("F_SBOX", "F_POPUP_ENOUGH");
+    case Award::TooManyPacks: return showPopupPbox("F_POPUP_56", "F_POPUP_57");
     case Award::SameItemKept: return showPopupPbox("F_POPUP_SAMEITEM1", "F_POPUP_SAMEITEM2");
     default: return;
     }

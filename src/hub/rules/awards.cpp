@@ -10,11 +10,13 @@ bool didNotFit(int keepResult) {
 }
 
 bool isPackage(int kind) {
-    return (kind >= IM_KIPACKAGE_1 && kind <= IM_KIPACKAGE_3) || kind == IM_KIPACKAGE_0;
+    return kind >= IM_KIPACKAGE_1 && kind <= IM_KIPACKAGE_3;
 }
 
+// Goods sold only in the shop (the dog, the welcome package, no ads, cat tickets) do not come by post: such a post is
+// taken and gives nothing.
 bool isSingleItem(int kind) {
-    return (kind >= IM_KIPACKAGE_1 && kind <= IM_KIFAT1) || kind == IM_KIPROFILE || (kind >= IM_KIDOG_W && kind <= IM_CATTICKET);
+    return (kind >= IM_KIPACKAGE_1 && kind <= IM_KIFAT1) || kind == IM_KIPROFILE;
 }
 
 void addMoney(InfoMom& mom, int amount) {
@@ -73,7 +75,10 @@ Award takePost(PostEntry& post, InfoMom& mom) {
     if (post.postReceive != 0 || post.postId == "0")
         return Award::AlreadyTaken;
     const int result = grant(mom, post.postAwardKind, post.postAwardNum);
-    if (didNotFit(result))
+    // A pack beyond the three of its level would be lost, so the post waits until one is opened.
+    if (result == KEEP_PACK_MAX)
+        return Award::TooManyPacks;
+    if (result == KEEP_FULL)
         return Award::NoRoom;
     if (result == KEEP_OWNED && isPackage(post.postAwardKind))
         return Award::SameItemKept;

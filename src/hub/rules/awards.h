@@ -25,7 +25,7 @@ inline constexpr int StreetLampMilestone = 1;
 inline constexpr int ParrotMilestone = 3;
 
 // Anything but Granted leaves the player's goods as they were.
-enum class Award { Granted, AlreadyTaken, TooEarly, NoRoom, SameItemKept };
+enum class Award { Granted, AlreadyTaken, TooEarly, NoRoom, TooManyPacks, SameItemKept };
 
 Award claimMilestone(DataCommon& data, int slot);
 Award takePost(PostEntry& post, InfoMom& mom);

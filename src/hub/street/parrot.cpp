@@ -9,6 +9,10 @@ constexpr Point Perch{1091, 603};
 constexpr Point LeftTargets[] = {{700, 1170}, {800, 1108}, {430, 279},  {500, 593},
                                  {-100, 900}, {-400, 724}, {-300, 501}, {-250, 393}};
 constexpr Point RightTargets[] = {{2200, 1000}, {1483, 968}, {1744, 279}, {1990, 593}, {1600, 393}, {2200, 703}};
+
+Point oneOf(std::span<const Point> targets) {
+    return targets[randomInt(0, static_cast<int>(targets.size()) - 1)];
+}
 } // namespace
 
 void Parrot::initParrot() {
@@ -45,24 +49,23 @@ void Parrot::decideOnPerch() {
 
 void Parrot::takeOff(std::span<const Point> targets, bool mirrored) {
     m_sprParrot->setFlipped(mirrored);
-    perform(m_actParrotTakeOff, [this, targets] { flyToOneOf(targets); });
+    // Out of a take-off it keeps facing the side it took off to, wherever it stands.
+    perform(m_actParrotTakeOff, [this, targets] { fly(oneOf(targets), m_actParrotFlight, [this] { decideInFlight(); }); });
 }
 
 void Parrot::decideInFlight() {
-    if (const int draw = randomInt(0, 9); draw <= 1)
-        flyToOneOf(LeftTargets);
-    else if (draw <= 3)
-        flyToOneOf(RightTargets);
+    const int draw = randomInt(0, 9);
+    const bool onward = draw <= 3;
+    const Point target = draw <= 1 ? oneOf(LeftTargets) : onward ? oneOf(RightTargets) : Perch;
+    // Between flights it turns towards where it goes next.
+    m_sprParrot->setFlipped(m_sprParrot->position().x < target.x);
+    if (onward)
+        fly(target, m_actParrotFlight, [this] { decideInFlight(); });
     else
         fly(Perch, m_actParrotHome, [this] { decideOnPerch(); });
 }
 
-void Parrot::flyToOneOf(std::span<const Point> targets) {
-    fly(targets[randomInt(0, static_cast<int>(targets.size()) - 1)], m_actParrotFlight, [this] { decideInFlight(); });
-}
-
 void Parrot::fly(Point target, const Action& wings, std::function<void()> decide) {
-    m_sprParrot->setFlipped(m_sprParrot->position().x < target.x);
     perform(together(wings, moveTo(1.6, target)), std::move(decide));
 }
 

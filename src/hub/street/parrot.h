@@ -18,7 +18,6 @@ private:
     void decideInFlight();
     void takeOff(std::span<const Point> targets, bool mirrored);
     void fly(Point target, const Action& wings, std::function<void()> decide);
-    void flyToOneOf(std::span<const Point> targets);
 
     SpritePtr m_sprParrot;
     Action m_actParrotFlap, m_actParrotTakeOff, m_actParrotFlight, m_actParrotHome;

@@ -13,6 +13,8 @@ struct Crossing {
 };
 constexpr Crossing Crossings[] = {{-2, 19}, {-8, 22}, {-12, 25}, {-16, 26}, {-30, 30}, {-2, 28}};
 constexpr int ChanceTick = 300, RewindTick = 600;
+// Enough steps for any crossing; a passer walks on where it stops, off the screen.
+constexpr int WalkCycles = 100;
 
 } // namespace
 
@@ -20,7 +22,7 @@ void PassersBy::initPassers() {
     for (int i = 0; i < Count; ++i) {
         const auto [row, seconds] = Crossings[i];
         const FrameNames frames = numbered(fmt::format("msChar{}_{{}}.png", i + 1), {2, 2, 2, 1, 1, 3, 3, 3, 1, 1});
-        const Action walk = animate(frames, 0.1, seconds);
+        const Action walk = animate(frames, 0.1, WalkCycles);
         m_sprPasser[i] = scene().addSprite({.frame = frames.back(), .z = layer::Passers, .visible = false});
         m_actPasserLeft[i] = together(walk, moveTo(seconds, {-300, row}));
         m_actPasserRight[i] = together(walk, moveTo(seconds, {2200, row}));

@@ -29,7 +29,6 @@ constexpr Point cellPlace(int cell) {
     return {1349 + 137 * ((cell + 1) % 3), 676 - 130 * ((cell + 1) / 3)};
 }
 constexpr int FirstSilentCell = 10;
-constexpr float BubbleRightLimit = 1896; // Clear of the screen's edge.
 
 void addBubbleLine(Node& bubble, const std::string& key, float size, Rect area, Color color = {242, 243, 243}) {
     bubble.addLabel({.text = lala::getString(key),
@@ -155,11 +154,7 @@ void ViewMamaInfo::markCell(int cell) {
 
 void ViewMamaInfo::describe(int item, int cell) {
     Sprite& bubble = *m_sprMiBubble;
-    Point at = cellPlace(cell) + Point{13, 90};
-    at.x = std::min(at.x, BubbleRightLimit - bubble.size().width);
-    if (const Rect close = m_sprMiRightClose->boundingBox(); close.overlaps({at, bubble.size()}))
-        at.x = close.x - bubble.size().width;
-    bubble.setPosition(at);
+    bubble.setPosition(cellPlace(cell) + Point{13, 90});
     bubble.show();
     bubble.removeAllChildren();
     if (isKorean()) {

@@ -4,6 +4,7 @@
 #include "engine/audio.h"
 #include "engine/http.h"
 #include "engine/store.h"
+#include "platform/host/notices.h"
 #include "services/net_http.h"
 
 #include <chrono>
@@ -14,7 +15,8 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
       m_host({.dataDir = m_dataFolder.path(),
               .version = TABBERNOOK_VERSION,
               .showVideo = [this](auto done) { m_video.emplace(std::move(done)); },
-              .restart = [this] { leave(Ending::Restart); }}),
+              .restart = [this] { leave(Ending::Restart); },
+              .setAside = [](const auto& keptAs) { notices().tellSetAside(keptAs); }}),
       m_shell(createScene) {
     openStore();
     if (options.server.empty())
@@ -26,28 +28,18 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
 void DesktopGame::openStore() {
     switch (store().open(m_dataFolder.path() + "/save.db")) {
     case Store::Opened::Ok: break;
-    case Store::Opened::SetAside: tellPlayer(store().trouble()); break;
+    case Store::Opened::SetAside: notices().tell(store().trouble()); break;
     case Store::Opened::Failed: throw std::runtime_error(store().error());
     }
 }
 
 // A member's upload is not awaited, but this server writes to the player's own disk, so she can be told.
 void DesktopGame::startServer() {
-    m_server.emplace(server::Options{.database = m_dataFolder.path() + "/server.db", .onFailure = [this](const auto& reason) {
-                                         tellPlayer({Store::Trouble::Kind::NotSaved, reason});
+    m_server.emplace(server::Options{.database = m_dataFolder.path() + "/server.db", .onFailure = [](const auto& reason) {
+                                         notices().tell({Store::Trouble::Kind::NotSaved, reason});
                                      }});
-}
-
-void DesktopGame::tellPlayer(Store::Trouble trouble) {
-    const std::scoped_lock lock(m_untoldMutex);
-    m_untold = std::move(trouble);
-}
-
-// Worded only now, once the game has chosen the player's language.
-void DesktopGame::showNextNotice() {
-    const std::scoped_lock lock(m_untoldMutex);
-    if (!m_notice && m_untold)
-        m_notice.emplace(*std::exchange(m_untold, std::nullopt));
+    if (!m_server->setAsideAs().empty())
+        notices().tellSetAside(m_server->setAsideAs());
 }
 
 DesktopGame::Ending DesktopGame::play() {
@@ -55,7 +47,7 @@ DesktopGame::Ending DesktopGame::play() {
     m_shell.launch();
     runFrames();
     http().drain();
-    showNextNotice(); // The last upload may have failed.
+    notices().showNext(); // The last upload may have failed.
     runFrames();
     installHost(nullptr);
     return m_ending;
@@ -67,7 +59,7 @@ void DesktopGame::runFrames() {
     // A display of 60 Hz sets the pace by itself; this holds back a faster one, or none.
     constexpr Seconds ShortestFrame(FrameSeconds * 0.97);
 
-    for (auto last = Clock::now(); !director().ended() || m_notice;) {
+    for (auto last = Clock::now(); !director().ended() || notices().shown();) {
         std::this_thread::sleep_until(last + ShortestFrame);
         const auto now = Clock::now();
         frame(Seconds(now - std::exchange(last, now)).count());
@@ -86,8 +78,8 @@ Window::Handlers DesktopGame::windowHandlers() {
             director().stopLoop();
     };
     const auto closed = [this] {
-        if (m_notice)
-            m_notice->dismiss();
+        if (NoticeCard* notice = notices().shown())
+            notice->dismiss();
         if (!director().ended())
             leave(Ending::Quit);
     };
@@ -95,17 +87,15 @@ Window::Handlers DesktopGame::windowHandlers() {
 }
 
 Input& DesktopGame::frontInput() {
-    if (m_notice)
-        return m_notice->input();
+    if (NoticeCard* notice = notices().shown())
+        return notice->input();
     return m_video ? m_video->input() : director().input();
 }
 
 void DesktopGame::frame(double seconds) {
     m_window.pollEvents(frontInput(), windowHandlers());
-    if (m_notice) {
-        m_notice->advance();
-        if (m_notice->finished())
-            m_notice.reset();
+    if (notices().shown()) {
+        notices().advance();
     } else {
         if (m_video && !m_minimised)
             m_video->advance(seconds);
@@ -114,15 +104,15 @@ void DesktopGame::frame(double seconds) {
         director().frame(seconds);
     }
     if (!store().commit())
-        tellPlayer(store().trouble());
-    showNextNotice();
+        notices().tell(store().trouble());
+    notices().showNext();
 
     m_drawList.clear();
     director().draw(m_drawList);
     if (m_video)
         m_video->draw(m_drawList);
-    if (m_notice)
-        m_notice->draw(m_drawList);
+    if (const NoticeCard* notice = notices().shown())
+        notice->draw(m_drawList);
     m_window.show(m_drawList);
 }
 

@@ -2,14 +2,12 @@
 
 #include "app/app_shell.h"
 #include "engine/store.h"
-#include "platform/desktop/data_folder.h"
-#include "platform/desktop/notice_card.h"
 #include "platform/desktop/video_card.h"
 #include "platform/desktop/window.h"
+#include "platform/host/data_folder.h"
 #include "platform/host/desktop_host.h"
 #include "server/game_server.h"
 
-#include <mutex>
 #include <optional>
 
 struct LaunchOptions {
@@ -31,9 +29,6 @@ public:
 private:
     void openStore();
     void startServer();
-    // Any thread may call this.
-    void tellPlayer(Store::Trouble trouble);
-    void showNextNotice();
     void runFrames();
     Window::Handlers windowHandlers();
     Input& frontInput();
@@ -43,12 +38,9 @@ private:
     DataFolder m_dataFolder;
     Window m_window;
     DesktopHost m_host;
-    std::mutex m_untoldMutex;
-    std::optional<Store::Trouble> m_untold;
     std::optional<server::GameServer> m_server;
     AppShell m_shell;
     std::optional<VideoCard> m_video;
-    std::optional<NoticeCard> m_notice;
     DrawList m_drawList;
     Ending m_ending = Ending::Quit;
     bool m_minimised = false;

@@ -118,15 +118,22 @@ void Window::handleWindowEvent(int event, const Handlers& handlers) {
     }
 }
 
+// SDL brings the mouse's buttons and moves into the picture's own points, but not the wheel's position. A touch that
+// begins on the bars beside the picture touches nothing; one that began on the picture ends wherever it is let go.
 void Window::handleMouse(const SDL_Event& event, Input& input) const {
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-        input.touchDown(toDesign(event.button.x, event.button.y));
+        if (const Point point = toDesign(event.button.x, event.button.y); onPicture(point))
+            input.touchDown(point);
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
         input.touchUp(toDesign(event.button.x, event.button.y));
     } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK)) {
         input.touchMove(toDesign(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEWHEEL) {
-        input.wheel(toDesign(event.wheel.mouseX, event.wheel.mouseY), -event.wheel.preciseY * PointsPerWheelNotch);
+        float x = 0;
+        float y = 0;
+        SDL_RenderWindowToLogical(m_renderer.sdl(), event.wheel.mouseX, event.wheel.mouseY, &x, &y);
+        if (const Point point{x, ScreenSize.height - y}; onPicture(point))
+            input.wheel(point, -event.wheel.preciseY * PointsPerWheelNotch);
     }
 }
 
@@ -137,19 +144,22 @@ void Window::followFocus(const EditBoxPtr& focus) {
     SDL_StopTextInput();
     if (!focus)
         return;
-    const Point pointsPerPixel{toDesign(1, 0).x, ScreenSize.height - toDesign(0, 1).y};
     const Rect box = focus->screenBox();
-    const SDL_Rect area{static_cast<int>(box.x / pointsPerPixel.x),
-                        static_cast<int>((ScreenSize.height - box.top()) / pointsPerPixel.y),
-                        static_cast<int>(box.width / pointsPerPixel.x), static_cast<int>(box.height / pointsPerPixel.y)};
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    SDL_RenderLogicalToWindow(m_renderer.sdl(), box.x, ScreenSize.height - box.top(), &left, &top);
+    SDL_RenderLogicalToWindow(m_renderer.sdl(), box.right(), ScreenSize.height - box.y, &right, &bottom);
+    const SDL_Rect area{left, top, right - left, bottom - top};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
 }
 
-Point Window::toDesign(int x, int y) const {
-    int width = 1;
-    int height = 1;
-    SDL_GetWindowSize(m_window.get(), &width, &height);
-    return {ScreenSize.width * static_cast<float>(x) / static_cast<float>(width),
-            ScreenSize.height * (1 - static_cast<float>(y) / static_cast<float>(height))};
+Point Window::toDesign(int x, int y) {
+    return {x, ScreenSize.height - static_cast<float>(y)};
+}
+
+bool Window::onPicture(Point point) {
+    return Rect{{}, ScreenSize}.contains(point);
 }

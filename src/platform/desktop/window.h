@@ -24,7 +24,9 @@ private:
     void handleWindowEvent(int event, const Handlers& handlers);
     void handleMouse(const SDL_Event& event, Input& input) const;
     void followFocus(const EditBoxPtr& focus);
-    Point toDesign(int x, int y) const;
+    // From SDL's points, counted from the top of the picture, to design points.
+    static Point toDesign(int x, int y);
+    static bool onPicture(Point point);
 
     std::shared_ptr<SDL_Window> m_window;
     Renderer m_renderer;

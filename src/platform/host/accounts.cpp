@@ -24,16 +24,34 @@ std::string hashOf(const std::string& password) {
     return hash;
 }
 
+constexpr const char* Layout[] = {
+    "CREATE TABLE IF NOT EXISTS accounts (email TEXT PRIMARY KEY COLLATE NOCASE, hash TEXT, uid TEXT) STRICT"};
+
+sql::Kept openAccounts(const std::string& accountsFile, const SetAside& setAside) {
+    sql::Kept kept = sql::openKept(accountsFile, Layout);
+    if (!kept.setAsideAs.empty() && setAside)
+        setAside(kept.setAsideAs);
+    return kept;
+}
+
 } // namespace
 
-std::optional<std::string> signInByEmail(const std::string& accountsFile, const std::string& email, const std::string& password) {
+void checkAccounts(const std::string& accountsFile, const SetAside& setAside) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(accountsFile)))
+        return;
+    try {
+        openAccounts(accountsFile, setAside);
+    } catch (const std::exception& error) {
+        logWarning("The accounts in {} cannot be used: {}", accountsFile, error.what());
+    }
+}
+
+std::optional<std::string> signInByEmail(const std::string& accountsFile, const std::string& email, const std::string& password,
+                                         const SetAside& setAside) {
     if (email.empty() || password.empty() || sodium_init() < 0)
         return std::nullopt;
     try {
-        namespace fs = std::filesystem;
-        sql::Database accounts(accountsFile);
-        fs::permissions(accountsFile, fs::perms::owner_read | fs::perms::owner_write);
-        accounts.run("CREATE TABLE IF NOT EXISTS accounts (email TEXT PRIMARY KEY COLLATE NOCASE, hash TEXT, uid TEXT) STRICT");
+        sql::Database accounts = openAccounts(accountsFile, setAside).database;
 
         const auto known = accounts.run("SELECT hash, uid FROM accounts WHERE email = ?", {email});
         if (known.empty()) {

@@ -46,7 +46,10 @@ std::string languageOfLocale(std::string_view locale) {
     return languageIndex(language) >= 0 && language != "tw" ? std::string(language) : "en";
 }
 
-DesktopHost::DesktopHost(DesktopHostOptions options) : m_options(std::move(options)) {}
+// A damaged accounts file would refuse every password, so it is set aside at once.
+DesktopHost::DesktopHost(DesktopHostOptions options) : m_options(std::move(options)) {
+    checkAccounts(accountsFile(), m_options.setAside);
+}
 
 std::string DesktopHost::getInfo(const std::string& key) {
     using namespace host_key;
@@ -84,7 +87,7 @@ std::string DesktopHost::appsFlyer(const std::string& event, const std::string& 
 }
 
 std::string DesktopHost::emailSign(const std::string&, const std::string& email, const std::string& password) {
-    if (const auto uid = signInByEmail(m_options.dataDir + "/accounts.db", email, password))
+    if (const auto uid = signInByEmail(accountsFile(), email, password, m_options.setAside))
         host_result::signIn(SIGN_IN_EMAIL_OK, email, *uid, email.substr(0, email.find('@')));
     else
         host_result::signIn(SIGN_IN_EMAIL_FAILED, "", "", "");

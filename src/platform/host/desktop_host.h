@@ -15,6 +15,8 @@ struct DesktopHostOptions {
     std::function<void(std::function<void(int code)> done)> showVideo{};
     /// Saves, and replaces the process by a fresh one.
     std::function<void()> restart{};
+    /// Told the name that the accounts file has been given when it could not be used; a fresh one has taken its place.
+    std::function<void(const std::string& keptAs)> setAside{};
 };
 
 /// The host on a desktop: e-mail accounts on this machine, no other providers, analytics to the log.
@@ -29,6 +31,7 @@ public:
 
 private:
     void playVideo() const;
+    std::string accountsFile() const { return m_options.dataDir + "/accounts.db"; }
 
     DesktopHostOptions m_options;
 };

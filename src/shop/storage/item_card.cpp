@@ -21,8 +21,8 @@ void ViewItemKeep::initItemCard() {
     m_cardText = m_sprKiPopup->addGroup();
     const auto addButton = [this](const char* normal, const char* pressed, const char* captionKey, Button button) {
         return addCaptionedMenu(
-            *m_sprKiPopup, {.normal = normal, .pressed = pressed, .at = {130, 4}, .onPress = pressing(button)},
-            {.text = lala::getString(captionKey), .size = 30, .box = {170, 50}, .outline = {2}, .at = {10, 15}});
+            *m_sprKiPopup, {.normal = normal, .pressed = pressed, .at = {232, 36}, .onPress = pressing(button)},
+            {.text = lala::getString(captionKey), .size = 28, .box = {140, 40}, .outline = {2}, .at = {10, 10}});
     };
     m_menuKiMount = addButton("kiKeepPopBtnNor1.png", "kiKeepPopBtnTou1.png", "F_KEEP_MOUNT", Button::Equip);
     m_menuKiUnmount = addButton("kiKeepPopBtnNor2.png", "kiKeepPopBtnTou2.png", "KEEP_UNMOUNT", Button::Unequip);
@@ -52,26 +52,24 @@ void ViewItemKeep::showItemCard(int kind) {
     m_cardText->removeAllChildren();
     if (isKorean()) {
         if (!decoration)
-            m_cardText->addSprite({.frame = look.koreanCard, .at = {170, 152}, .anchor = Centre, .scale = 1.1F});
+            m_cardText->addSprite({.frame = look.koreanCard, .at = {210, 111}, .anchor = Centre});
         return;
     }
-    const auto write = [this](const std::string& key, float size, Color color, int bottom, int height) {
+    const auto write = [this](const std::string& key, float size, Color color, Rect area) {
         m_cardText->addLabel({.text = lala::getString(key),
                               .size = size,
-                              .box = {304, height},
+                              .box = {area.width, area.height},
                               .color = color,
                               .lineSpacing = -4,
-                              .at = {18, bottom}});
+                              .at = {area.x, area.y}});
     };
-    write(look.titleKey, 28, Yellow, 216, 42);
+    write(look.titleKey, 28, Yellow, {18, 148, 384, 40});
     if (look.noteKey.empty())
-        return write(look.textKey, 26, White, 56, 156);
-    if (decoration) {
-        write(look.textKey, 22, White, 116, 98);
-        return write(look.noteKey, 20, Mint, 80, 34);
-    }
-    write(look.textKey, 22, White, 130, 84);
-    write(look.noteKey, 22, DuskyGold, 46, 84);
+        return write(look.textKey, 26, White, {18, 34, 384, 112});
+    write(look.textKey, 22, White, {18, 94, 384, 54});
+    if (decoration)
+        return write(look.noteKey, 20, Mint, {18, 36, 214, 44}); // Beside the equip button.
+    write(look.noteKey, 22, DuskyGold, {18, 32, 384, 56});
 }
 
 // The card hides other slots, and a touch on one of those could open a package. It only puts the card away.

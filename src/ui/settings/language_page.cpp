@@ -27,7 +27,7 @@ void SettingsPopup::initLang() {
     m_sprEnvLang = m_mainPage->addSprite({.frame = "envLangNor.png", .at = {687, 138}});
     m_sprEnvLang->addLabel({.text = languageName(m_data.m_intLang),
                             .koreanFont = Font1,
-                            .size = byLanguage(32.f, 30),
+                            .size = byLanguage(32.f, 28), // Room for "Bahasa Indonesia" inside the button's rim.
                             .box = {254, 66},
                             .color = NameColor,
                             .at = {0, 27}});

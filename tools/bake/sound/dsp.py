@@ -59,9 +59,19 @@ def band(frequencies, centre, octaves):
 
 
 def lowpass(signal, cutoff):
-    size = 1 << (len(signal) + 256).bit_length()
-    gain = 1 / np.sqrt(1 + (np.fft.rfftfreq(size, 1 / RATE) / cutoff) ** 4)
-    return np.fft.irfft(np.fft.rfft(signal, size) * gain)[: len(signal)]
+    return _filtered(signal, lambda f: 1 / np.sqrt(1 + (f / cutoff) ** 4), 256)
+
+
+def highpass(signal, cutoff, loop=False):
+    """Takes away what lies below `cutoff`, an offset that drifts with it. A loop is filtered round, so it stays seamless."""
+    return _filtered(signal, lambda f: (f / cutoff) ** 2 / np.sqrt(1 + (f / cutoff) ** 4), None if loop else RATE // 2)
+
+
+def _filtered(signal, gain, margin):
+    """Applies a gain for each frequency along the last axis; with a margin, to a signal that is silent on either side."""
+    length = signal.shape[-1]
+    size = length if margin is None else 1 << (length + margin).bit_length()
+    return np.fft.irfft(np.fft.rfft(signal, size) * gain(np.fft.rfftfreq(size, 1 / RATE)), size)[..., :length]
 
 
 def shaped_noise(count, gain, rng):

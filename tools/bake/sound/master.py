@@ -15,14 +15,18 @@ CEILING = 0.8  # MP3 coding overshoots a little
 MOST_LIMITING = 6  # dB; more would be heard as distortion
 SILENCE = 1e-3
 EFFECT_TREBLE = 7000  # Hz; what lies above tires the ear in a sound that is heard hundreds of times
+BASS_FLOOR = 20  # Hz; below it lies only an offset, which would thump when a sound starts or stops
+HEARD = -30  # dB under its peak; an effect that rises from below this seems late to the ear, so it starts here
 MP3_FRAME = 1152
 
 
 def write_effect(sound, path, quiet):
     _reject_silence(sound)
-    sound = dsp.lowpass(sound, EFFECT_TREBLE)
-    audible = np.flatnonzero(np.abs(sound) > np.abs(sound).max() * dsp.amplitude(-46))
-    sound = dsp.fade(sound[: audible[-1]], 0.001, 0.02)
+    sound = dsp.highpass(dsp.lowpass(sound, EFFECT_TREBLE), BASS_FLOOR)
+    level = np.abs(sound) / np.abs(sound).max()
+    start = max(0, np.flatnonzero(level > dsp.amplitude(HEARD))[0] - dsp.samples(0.001))
+    end = np.flatnonzero(level > dsp.amplitude(-46))[-1]
+    sound = dsp.fade(sound[start:end], 0.001, 0.02)
     sound *= dsp.amplitude(QUIET_EFFECT_LEVEL if quiet else EFFECT_LEVEL) / dsp.peak_loudness(sound)
     # The coder smears a sharp attack backwards; without a moment of silence first, the file would start in mid-smear.
     Path(path).write_bytes(_encode(_limit(np.pad(sound, dsp.samples(0.01))[None])))
@@ -35,6 +39,7 @@ def write_loop(stereo, path):
     own end before it and of its start after it, and the header is told to drop those too.
     """
     _reject_silence(stereo)
+    stereo = dsp.highpass(stereo, BASS_FLOOR, loop=True)
     stereo = _limit(stereo * dsp.amplitude(MUSIC_LEVEL) / dsp.loudness(stereo.mean(axis=0)))
     mp3 = _encode(np.pad(stereo, ((0, 0), (MP3_FRAME, MP3_FRAME)), mode="wrap"))
     Path(path).write_bytes(_drop_at_both_ends(mp3, MP3_FRAME))

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "engine/store.h"
 
-// Tells the player of trouble with her save, over the game, until she clicks or presses the back key.
+// Tells the player of trouble with her files, over the game, until she clicks or presses the back key.
 // The game draws it itself because many desktops have no message box that SDL can use.
 class NoticeCard {
 public:
@@ -11,6 +11,7 @@ public:
 
     void advance() { m_input.deliver(); }
     void draw(DrawList& list) const { m_root->drawTree(list, {}); }
+    const Node& root() const { return *m_root; }
     Input& input() { return m_input; }
     void dismiss() { m_root->read = true; }
     bool finished() const { return m_root->read; }

@@ -1,5 +1,6 @@
-#include "platform/desktop/notice_card.h"
+#include "platform/host/notice_card.h"
 
+#include "engine/log.h"
 #include "services/lala.h"
 #include "ui/buttons.h"
 #include "ui/gsprite_view.h"
@@ -33,7 +34,9 @@ NoticeCard::NoticeCard(const Store::Trouble& trouble) {
     GspriteView::getInstance()->commonFile2();
     m_root->addSprite({.frame = "MMDark.png"});
     const SpritePtr panel = m_root->addSprite({.frame = "gPopup1.png", .at = ScreenCentre, .anchor = Centre});
-    panel->addLabel({.text = noticeText(trouble), .size = 30, .box = {480, 190}, .at = {30, 75}});
+    const std::string text = noticeText(trouble);
+    logInfo("Told the player: {}", text);
+    panel->addLabel({.text = text, .size = 30, .box = {480, 190}, .at = {30, 75}});
     addOkButton(*panel, {.at = {160, -32}})->setEnabled(false); // The whole card takes the click.
     m_input.listen(m_root);
 }

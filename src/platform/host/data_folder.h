@@ -6,7 +6,7 @@
 class DataFolder {
 public:
     // An empty path is the user's default. Throws std::runtime_error with a sentence for the player.
-    explicit DataFolder(std::string path);
+    explicit DataFolder(const std::string& path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();
