@@ -96,6 +96,12 @@ void Textures::fetchAhead(const Pictures& pictures) {
         fetch(picture);
         decoding += !started && picture.m_decoding.valid() ? 1 : 0;
     };
+    // What is about to appear goes first.
+    for (const auto& picture : pictures)
+        if (picture->m_fetch == Picture::Fetch::Now && decoding < DecodesAhead) {
+            picture->m_lastWanted = m_frame;
+            start(*picture);
+        }
     // Kept pictures come back as soon as they are gone, as many as the budget holds.
     std::size_t keptBytes = 0;
     for (const auto& picture : pictures)
@@ -104,9 +110,9 @@ void Textures::fetchAhead(const Pictures& pictures) {
     for (const auto& picture : pictures) {
         const bool keptAndGone = picture->m_kept && !picture->m_texture && !picture->m_decoding.valid() && !picture->m_damaged &&
                                  keptBytes + picture->bytes() <= m_budgetBytes;
-        if ((picture->m_fetch == Picture::Fetch::Now || keptAndGone) && decoding < DecodesAhead) {
+        if (keptAndGone && decoding < DecodesAhead) {
             picture->m_lastWanted = m_frame;
-            keptBytes += keptAndGone ? picture->bytes() : 0;
+            keptBytes += picture->bytes();
             start(*picture);
         }
     }
