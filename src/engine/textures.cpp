@@ -42,8 +42,10 @@ void Textures::prepare(const DrawList& list) {
     for (const Quad& quad : list.quads())
         if (std::exchange(quad.picture->m_lastWanted, m_frame) != m_frame && !quad.picture->m_texture && !quad.picture->m_damaged)
             absent.push_back(quad.picture);
+    bool waits = false;
     for (const Picture* picture : absent)
         if (!picture->m_painted && !decoded(*picture)) {
+            waits = true;
             ++costs().picturesAwaited;
             costs().lastAwaited = picture->m_path;
         }
@@ -52,6 +54,15 @@ void Textures::prepare(const DrawList& list) {
     std::ranges::sort(absent, std::greater(), &Picture::bytes);
     for (Picture* picture : absent)
         fetch(*picture);
+    // While this frame waits, what is about to appear decodes beside it: a scene's first frame readies its second.
+    if (waits) {
+        int started = 0;
+        for (const auto& picture : Picture::allOfFiles())
+            if (picture->m_fetch == Picture::Fetch::Now && started++ < DecodesAhead) {
+                picture->m_lastWanted = m_frame;
+                fetch(*picture);
+            }
+    }
     for (auto picture = absent.rbegin(); picture != absent.rend(); ++picture)
         upload(**picture);
 }
