@@ -31,6 +31,8 @@ void CatGame::createFile() {
          {"Main1", "Main2", "Play1", "Play2", "Ui1", "Ui2", "Ui3", "Save1", "Save2", "Catch1", "Over1", "Brief1", "Brief2"})
         paths.push_back(fmt::format("res/New/catGame/catGame{}.plist", name));
     loadSheets(paths);
+    // The lobby greets with it as soon as it is in.
+    sheets().hurryFrames("catMainDesa");
 }
 
 bool CatGame::onTouchBegan(Point point) {

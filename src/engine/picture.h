@@ -27,7 +27,8 @@ public:
     Picture& operator=(const Picture&) = delete;
 
     // When to decode it ahead of its being drawn. Once decoded, it is back at Never.
-    enum class Fetch { Never, IfThereIsRoom, Now };
+    // The pictures of the sheets that every scene uses come after the running scene's own.
+    enum class Fetch { Never, IfThereIsRoomLast, IfThereIsRoom, Now };
     void setFetch(Fetch fetch) { m_fetch = fetch; }
     // A kept picture is decoded ahead and never evicted, as long as the kept ones fit the memory budget.
     void keep(bool kept) { m_kept = kept; }

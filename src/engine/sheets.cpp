@@ -116,7 +116,7 @@ void Sheets::loadForGood(const std::string& path) {
     // The room for working ahead belongs to the running scene's own sheets.
     for (const FramePtr& frame : m_sheets[path].frames)
         if (frame->picture)
-            frame->picture->setFetch(Picture::Fetch::Never);
+            frame->picture->setFetch(Picture::Fetch::IfThereIsRoomLast);
 }
 
 void Sheets::unload(const std::string& path) {
@@ -140,6 +140,18 @@ void Sheets::hurry(const std::string& path) {
                 frame->picture->setFetch(Picture::Fetch::Now);
 }
 
+void Sheets::keep(const std::string& path) {
+    if (const auto sheet = m_sheets.find(path); sheet != m_sheets.end())
+        for (const FramePtr& frame : sheet->second.frames)
+            if (frame->picture)
+                frame->picture->keep(true);
+}
+
+void Sheets::keepFile(const std::string& path) {
+    if (const FramePtr file = frame(path); file->picture)
+        file->picture->keep(true);
+}
+
 void Sheets::hurryFrames(std::string_view namePrefix) {
     for (const auto& [name, frames] : m_frames)
         if (name.starts_with(namePrefix) && frames.back()->picture)
@@ -155,8 +167,10 @@ void Sheets::keepFrames(std::string_view namePrefix) {
 FramePtr Sheets::frame(const std::string& name) {
     if (const auto found = m_frames.find(name); found != m_frames.end())
         return found->second.back();
+    if (const auto known = m_files.find(name); known != m_files.end())
+        return known->second;
     if (FramePtr loose = name.starts_with("res/") ? frameOfFile(name) : nullptr)
-        return loose;
+        return m_files[name] = loose;
     if (!name.empty())
         reportMissing(Missing::Frame, name);
     return std::make_shared<const Frame>(Frame{name, {}, {}, {}, nullptr});

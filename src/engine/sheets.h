@@ -32,13 +32,18 @@ public:
     void unload(const std::string& path);
     // Has a loaded sheet decoded ahead of the others, for scenes that load more than the memory budget holds.
     void hurry(const std::string& path);
+    // Keeps a loaded sheet decoded until it is unloaded, for what a scene shows at a moment's notice.
+    void keep(const std::string& path);
+    // Keeps a picture file ("res/...") decoded from now on, for the small pictures that come and go, such as digit strips.
+    void keepFile(const std::string& path);
     // Has the frames whose names begin so decoded ahead, for something that is about to appear.
     void hurryFrames(std::string_view namePrefix);
     // Keeps the frames whose names begin so decoded while their sheet is loaded, for things shown at a moment's notice.
     void keepFrames(std::string_view namePrefix);
 
-    // The current language's variant of a frame, or of a picture file ("res/...").
-    // An unknown name is reported and gives an empty frame.
+    // The current language's variant of a frame, or of a picture file ("res/..."). A picture file, once asked for, stays
+    // known, so that what is shown now and then need not be decoded afresh each time. An unknown name is reported and gives
+    // an empty frame.
     FramePtr frame(const std::string& name);
     bool has(const std::string& name) const { return m_frames.contains(name); }
 
@@ -50,6 +55,7 @@ private:
 
     std::map<std::string, Sheet> m_sheets;
     std::unordered_map<std::string, std::vector<FramePtr>> m_frames; // Several sheets may hold a name; the last wins.
+    std::unordered_map<std::string, FramePtr> m_files;
 };
 
 Sheets& sheets();

@@ -1,5 +1,6 @@
 #include "engine/text.h"
 
+#include "engine/costs.h"
 #include "engine/fonts.h"
 #include "engine/picture.h"
 
@@ -179,10 +180,12 @@ void straightenAlpha(SDL_Surface& surface, Color edge) {
 } // namespace
 
 TextFit fitText(const std::string& text, const TextStyle& style) {
+    const CostTimer timer(costs().textMs);
     return Block(text, style).fit();
 }
 
 TextImage paintText(const std::string& text, const TextStyle& style) {
+    const CostTimer timer(costs().textMs);
     const Block block(text, style);
     const int margin = static_cast<int>(style.outline.width) + 3;
     SDL_Rect ink{};

@@ -1,5 +1,6 @@
 #include "engine/textures.h"
 
+#include "engine/costs.h"
 #include "engine/files.h"
 #include "engine/missing.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int DecoderThreads = 6;
 // Few enough that a picture needed right now never queues behind many that are not.
 constexpr int DecodesAhead = 3;
+constexpr std::size_t UploadBytesPerFrame = 4 << 20;
 
 SurfacePtr decode(const std::string& file) {
     SurfacePtr pixels(IMG_Load(file.c_str()), SDL_FreeSurface);
@@ -40,25 +42,52 @@ void Textures::prepare(const DrawList& list) {
     for (const Quad& quad : list.quads())
         if (std::exchange(quad.picture->m_lastWanted, m_frame) != m_frame && !quad.picture->m_texture && !quad.picture->m_damaged)
             absent.push_back(quad.picture);
+    bool waits = false;
+    for (const Picture* picture : absent)
+        if (!picture->m_painted && !decoded(*picture)) {
+            waits = true;
+            ++costs().picturesAwaited;
+            costs().lastAwaited = picture->m_path;
+        }
 
     // The largest are started first and awaited last, so that the others are uploaded meanwhile.
     std::ranges::sort(absent, std::greater(), &Picture::bytes);
     for (Picture* picture : absent)
         fetch(*picture);
+    // While this frame waits, what is about to appear decodes beside it: a scene's first frame readies its second.
+    if (waits) {
+        int started = 0;
+        for (const auto& picture : Picture::allOfFiles())
+            if (picture->m_fetch == Picture::Fetch::Now && started++ < DecodesAhead) {
+                picture->m_lastWanted = m_frame;
+                fetch(*picture);
+            }
+    }
     for (auto picture = absent.rbegin(); picture != absent.rend(); ++picture)
         upload(**picture);
 }
 
 void Textures::tidy() {
     Pictures pictures = Picture::allOfFiles();
-    // One upload a frame keeps the frames even.
-    const auto decoded = std::ranges::find_if(pictures, [](const auto& picture) {
-        return picture->m_decoding.valid() && picture->m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    if (decoded != pictures.end())
-        upload(**decoded);
+    // A few megabytes of uploads a frame keep the frames even, and still let many small pictures through at once.
+    std::size_t uploaded = 0;
+    for (const auto& picture : pictures)
+        if ((uploaded == 0 || uploaded + picture->bytes() <= UploadBytesPerFrame) && decoded(*picture)) {
+            uploaded += picture->bytes();
+            upload(*picture);
+        }
     fetchAhead(pictures);
     evict(std::move(pictures));
+}
+
+void Textures::finishDecoding() {
+    for (const auto& picture : Picture::allOfFiles())
+        if (picture->m_decoding.valid())
+            picture->m_decoding.wait();
+}
+
+bool Textures::decoded(const Picture& picture) {
+    return picture.m_decoding.valid() && picture.m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::size_t Textures::bytesHeld(const Pictures& pictures) {
@@ -70,9 +99,20 @@ std::size_t Textures::bytesHeld(const Pictures& pictures) {
 }
 
 void Textures::fetchAhead(const Pictures& pictures) {
-    const auto decoding = [&] {
-        return std::ranges::count_if(pictures, [](const auto& picture) { return picture->m_decoding.valid(); });
+    // Those decoded and waiting for their upload leave the workers free.
+    auto decoding =
+        std::ranges::count_if(pictures, [](const auto& picture) { return picture->m_decoding.valid() && !decoded(*picture); });
+    const auto start = [&](Picture& picture) {
+        const bool started = picture.m_decoding.valid();
+        fetch(picture);
+        decoding += !started && picture.m_decoding.valid() ? 1 : 0;
     };
+    // What is about to appear goes first.
+    for (const auto& picture : pictures)
+        if (picture->m_fetch == Picture::Fetch::Now && decoding < DecodesAhead) {
+            picture->m_lastWanted = m_frame;
+            start(*picture);
+        }
     // Kept pictures come back as soon as they are gone, as many as the budget holds.
     std::size_t keptBytes = 0;
     for (const auto& picture : pictures)
@@ -81,15 +121,23 @@ void Textures::fetchAhead(const Pictures& pictures) {
     for (const auto& picture : pictures) {
         const bool keptAndGone = picture->m_kept && !picture->m_texture && !picture->m_decoding.valid() && !picture->m_damaged &&
                                  keptBytes + picture->bytes() <= m_budgetBytes;
-        if ((picture->m_fetch == Picture::Fetch::Now || keptAndGone) && decoding() < DecodesAhead) {
+        if (keptAndGone && decoding < DecodesAhead) {
             picture->m_lastWanted = m_frame;
-            keptBytes += keptAndGone ? picture->bytes() : 0;
-            fetch(*picture);
+            keptBytes += picture->bytes();
+            start(*picture);
         }
     }
-    const auto next = std::ranges::find(pictures, Picture::Fetch::IfThereIsRoom, &Picture::m_fetch);
-    if (next != pictures.end() && decoding() < DecodesAhead && bytesHeld(pictures) + (*next)->bytes() <= m_budgetBytes)
-        fetch(**next);
+    // Then, in the order they were loaded, as many of the others as the room and the workers take.
+    std::size_t held = bytesHeld(pictures);
+    for (const Picture::Fetch fetching : {Picture::Fetch::IfThereIsRoom, Picture::Fetch::IfThereIsRoomLast})
+        for (const auto& picture : pictures) {
+            if (picture->m_fetch != fetching)
+                continue;
+            if (decoding >= DecodesAhead || held + picture->bytes() > m_budgetBytes)
+                return;
+            held += picture->m_texture ? 0 : picture->bytes();
+            start(*picture);
+        }
 }
 
 void Textures::evict(Pictures pictures) const {
@@ -118,6 +166,11 @@ void Textures::fetch(Picture& picture) {
 }
 
 void Textures::upload(Picture& picture) {
+    if (!picture.m_painted) {
+        const CostTimer timer(costs().awaitingMs);
+        picture.m_decoding.wait();
+    }
+    const CostTimer timer(costs().uploadingMs);
     const SurfacePtr pixels = picture.m_painted ? std::move(picture.m_painted) : picture.m_decoding.get();
     SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(m_renderer.get(), pixels.get()) : nullptr;
     if (!texture) {

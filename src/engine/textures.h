@@ -17,10 +17,13 @@ public:
     static SDL_Texture* of(const Picture& picture) { return picture.m_texture.get(); }
     // Between frames: works ahead on loaded sheets while there is room, and evicts what was drawn longest ago when there is not.
     void tidy();
+    // Waits for the pictures being decoded, so that a stepped clock sees the same frames however slow the machine.
+    void finishDecoding();
 
 private:
     using Pictures = std::vector<std::shared_ptr<Picture>>;
 
+    static bool decoded(const Picture& picture);
     static std::size_t bytesHeld(const Pictures& pictures);
     void fetchAhead(const Pictures& pictures);
     void evict(Pictures pictures) const;

@@ -31,6 +31,8 @@ void ViewMamaMission::createFile() {
         loadSheets(numbered("res/New/mmission/MMStoryUi{}.plist", 1, 2));
         loadSheets(numbered("res/New/mmission/MMEpi{}.plist", 0, 5));
         loadSheets(numbered("res/local/local_mmEpi{}.plist", 1, 3));
+        // A story opens with its skip button at once.
+        sheets().keepFile("res/New/skipNor.png");
     }
     run(after(0.01, [this] { createFile2(); }));
 }

@@ -22,8 +22,11 @@ bool buttonsLoaded = false;
 
 GspriteView* GspriteView::getInstance() {
     static GspriteView instance;
-    if (!std::exchange(buttonsLoaded, true))
+    if (!std::exchange(buttonsLoaded, true)) {
         sheets().loadForGood("res/firstRes/gCommon/gUi.plist");
+        // Any scene may ask the player something at any moment.
+        sheets().keep("res/firstRes/gCommon/gUi.plist");
+    }
     return &instance;
 }
 

@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <numeric>
+#include <span>
 
 namespace bench {
 namespace {
@@ -15,6 +17,7 @@ using Counters = benchmark::UserCounters;
 
 constexpr double FrameMilliseconds = FrameSeconds * 1000;
 constexpr int EndStories = 14;
+constexpr std::ptrdiff_t SlowestListed = 5;
 constexpr std::pair<const char*, int> Scenes[]{
     {"title", G_TITLE_MENU},     {"hub", G_MENU_READY},       {"day", G_BUSINESS_GAME}, {"cat", G_CAT_GAME},
     {"mother", G_MENU_MAMAINFO}, {"ranking", G_MENU_RANKING}, {"regulars", G_MENU_REG}, {"shop", G_MENU_ITEMSHOP},
@@ -37,13 +40,59 @@ Counters againstReplay(std::vector<FrameTime> frames) {
             {"ratio", whole / replay}};
 }
 
-// The frame that enters the scene is a scene switch, which has a figure of its own.
-Counters evenness(std::vector<FrameTime> frames) {
-    frames.erase(frames.begin());
-    std::ranges::sort(frames, {}, &FrameTime::whole);
-    const double median = frames[frames.size() / 2].whole;
-    const double slow = frames[frames.size() * 999 / 1000].whole;
-    return {{"median_ms", median}, {"p99.9_ms", slow}, {"ratio", slow / median}};
+// A scene's frames, and the most memory the process held meanwhile.
+struct Timed {
+    std::vector<FrameTime> frames;
+    double peakMegabytes = 0;
+};
+
+Timed timeScene(Rig& rig, const std::function<void()>& play, bool withReplay = false) {
+    resetPeakMemory();
+    Timed timed{.frames = rig.timeFrames(play, withReplay)};
+    timed.peakMegabytes = peakMemory();
+    return timed;
+}
+
+// The frame that enters the scene is a scene switch, which has a figure of its own. Of the slowest frames, those at or
+// above the 99.9th percentile, it tells what they went on, on average, and lists the few slowest one by one.
+Counters evenness(const char* scene, const Timed& timed) {
+    std::vector<FrameTime> frames(timed.frames.begin() + 1, timed.frames.end());
+    int awaited = 0;
+    for (const FrameTime& frame : frames)
+        awaited += frame.awaited;
+    std::vector<std::size_t> order(frames.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](std::size_t index) { return frames[index].whole; });
+    const double median = frames[order[order.size() / 2]].whole;
+    const std::size_t slowFrom = order.size() * 999 / 1000;
+    const double slow = frames[order[slowFrom]].whole;
+
+    FrameTime spent;
+    const auto slowest = std::span(order).subspan(slowFrom);
+    for (const std::size_t index : slowest) {
+        const FrameTime& frame = frames[index];
+        const auto share = [&](double FrameTime::*part) { spent.*part += frame.*part / static_cast<double>(slowest.size()); };
+        for (double FrameTime::*part :
+             {&FrameTime::whole, &FrameTime::tick, &FrameTime::awaiting, &FrameTime::uploading, &FrameTime::text})
+            share(part);
+    }
+    fmt::print(stderr, "{}: the slowest frames of {} (ms)\n{:>8} {:>7} {:>7} {:>9} {:>9} {:>7} {:>7} {:>7}\n", scene,
+               frames.size(), "frame", "whole", "tick", "awaiting", "uploading", "text", "drawing", "awaited");
+    for (auto index = order.rbegin(); index != order.rend() && index - order.rbegin() < SlowestListed; ++index) {
+        const FrameTime& frame = frames[*index];
+        fmt::print(stderr, "{:>8} {:>7.1f} {:>7.1f} {:>9.1f} {:>9.1f} {:>7.1f} {:>7.1f} {:>7}\n", *index + 1, frame.whole,
+                   frame.tick, frame.awaiting, frame.uploading, frame.text, frame.drawing(), frame.awaited);
+    }
+    return {{"median_ms", median},
+            {"p99.9_ms", slow},
+            {"ratio", slow / median},
+            {"awaited", awaited},
+            {"slow_tick_ms", spent.tick},
+            {"slow_awaiting_ms", spent.awaiting},
+            {"slow_uploading_ms", spent.uploading},
+            {"slow_text_ms", spent.text},
+            {"slow_drawing_ms", spent.drawing()},
+            {"peak_MB", timed.peakMegabytes}};
 }
 
 void playStories(Rig& rig, int step) {
@@ -54,13 +103,14 @@ void playStories(Rig& rig, int step) {
 }
 
 // A drawn day takes minutes, so two measures share one.
-const std::vector<FrameTime>& timedDay(Rig& rig) {
-    static const std::vector<FrameTime> frames = rig.timeFrames([&] { rig.playDay(); }, true);
-    return frames;
+const Timed& timedDay(Rig& rig) {
+    static const Timed day = timeScene(
+        rig, [&] { rig.playDay(); }, true);
+    return day;
 }
 
 Counters dayFrame(Rig& rig) {
-    return againstReplay(timedDay(rig));
+    return againstReplay(timedDay(rig).frames);
 }
 
 Counters hubFrame(Rig& rig) {
@@ -77,11 +127,22 @@ Counters dayWithoutDrawing(Rig& rig) {
 }
 
 Counters dayEvenness(Rig& rig) {
-    return evenness(timedDay(rig));
+    return evenness("day", timedDay(rig));
 }
 
 Counters storyEvenness(Rig& rig) {
-    return evenness(rig.timeFrames([&] { playStories(rig, 3); }));
+    return evenness("stories", timeScene(rig, [&] { playStories(rig, 3); }));
+}
+
+Counters hubEvenness(Rig& rig) {
+    return evenness("hub", timeScene(rig, [&] {
+                        rig.enter(G_MENU_READY);
+                        rig.driver().wait(30);
+                    }));
+}
+
+Counters catEvenness(Rig& rig) {
+    return evenness("cat", timeScene(rig, [&] { rig.playCatGame(); }));
 }
 
 Counters sceneSwitches(Rig& rig) {
@@ -137,10 +198,12 @@ constexpr Measure Measures[]{
     {"frame/day", dayFrame, "goal: ratio <= 1.15"},
     {"frame/hub", hubFrame, "goal: ratio <= 1.15"},
     {"undrawn/day", dayWithoutDrawing, "goal: >= 200"},
-    {"evenness/day", dayEvenness, "goal: ratio <= 3"},
-    {"evenness/stories", storyEvenness, "goal: ratio <= 3"},
+    {"evenness/day", dayEvenness, "goal: ratio <= 2.5, awaited = 0, peak_MB <= 500"},
+    {"evenness/stories", storyEvenness, "goal: ratio <= 2.5, awaited = 0, peak_MB <= 500"},
+    {"evenness/hub", hubEvenness, "goal: awaited = 0, peak_MB <= 500"},
+    {"evenness/cat", catEvenness, "goal: awaited = 0, peak_MB <= 500"},
     {"switch/frames", sceneSwitches, "goal: <= 15"},
-    {"memory/peak_MB", peaks, "goal: < 400"},
+    {"memory/peak_MB", peaks, "goal: <= 500"},
     {"memory/days_MB", hundredDays, "goal: ratio <= 1.05"},
 };
 

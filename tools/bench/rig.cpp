@@ -1,6 +1,8 @@
 #include "bench/rig.h"
 
 #include "core/data_common.h"
+#include "core/scene_ids.h"
+#include "engine/costs.h"
 #include "missions/view_mama_mission.h"
 #include "playtest/commands.h"
 #include "playtest/players.h"
@@ -17,7 +19,8 @@ constexpr int HighestGradePop = 400;
 constexpr std::size_t FramesPerReplay = 8;
 
 std::string guestWithEverything() {
-    std::string line = fmt::format("guest GDATA_POP={} GDATA_LEVEL=60 GDATA_WEEK=30 GDATA_ITEMCARD_COUNT=3", HighestGradePop);
+    std::string line =
+        fmt::format("guest GDATA_POP={} GDATA_LEVEL=60 GDATA_WEEK=30 GDATA_ITEMCARD_COUNT=3 CAT_BRIEF=5", HighestGradePop);
     for (int i = 0; i < 10; ++i)
         line += fmt::format(" GDATA_SAVEMAIN_{}=1", i);
     for (int i = 0; i < 8; ++i)
@@ -62,9 +65,20 @@ std::string Rig::rendererName() const {
 std::vector<FrameTime> Rig::timeFrames(const std::function<void()>& play, bool withReplay) {
     std::vector<FrameTime> times;
     auto start = Clock::now();
+    Costs before = costs();
     m_driver.onFrame = [&] {
+        const double step = millisecondsSince(start);
+        const double textOfStep = costs().textMs - before.textMs;
         draw();
-        times.push_back({.whole = millisecondsSince(start), .quads = m_list.quads().size()});
+        const Costs& after = costs();
+        times.push_back({.whole = millisecondsSince(start),
+                         .quads = m_list.quads().size(),
+                         .tick = step - textOfStep,
+                         .awaiting = after.awaitingMs - before.awaitingMs,
+                         .uploading = after.uploadingMs - before.uploadingMs,
+                         .text = after.textMs - before.textMs,
+                         .awaited = after.picturesAwaited - before.picturesAwaited});
+        before = after;
         if (withReplay && times.size() % FramesPerReplay == 0) {
             start = Clock::now();
             replay();
@@ -88,6 +102,14 @@ void Rig::drawEvery(int frames, const std::function<void()>& play) {
 
 void Rig::enter(int scene) {
     playtest::execute(m_driver, fmt::format("scene {}", scene));
+}
+
+void Rig::playCatGame() {
+    enter(G_CAT_GAME);
+    for (const char* line : {"until frame catMainSkip1.png", "tap catMainSkip1.png", "tap catMainGetTicket_en1.png",
+                             "tap f_gOk0.png", "wait 1", "tap catMainGameStart_en1.png", "tap catMainGameStart_en1.png",
+                             "until text \"Start the game?\"", "tap f_gOk0.png", "until text \"Out of hearts!\""})
+        playtest::execute(m_driver, line);
 }
 
 void Rig::playDay() {

@@ -11,10 +11,18 @@ using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start);
 
+// Milliseconds, but for the counts.
 struct FrameTime {
-    double whole = 0;  // Milliseconds of the game's step and its drawing.
-    double replay = 0; // Milliseconds of the same quads straight through SDL; 0 for most frames.
+    double whole = 0;  // The game's step and its drawing.
+    double replay = 0; // The same quads straight through SDL; 0 for most frames.
     std::size_t quads = 0;
+    // What the whole went on.
+    double tick = 0; // Posted tasks, input, actions, the tick and the save, without their text.
+    double awaiting = 0;
+    double uploading = 0;
+    double text = 0;
+    int awaited = 0; // Pictures drawn before they were decoded.
+    double drawing() const { return whole - tick - awaiting - uploading - text; }
 };
 
 // The game of a player who has everything, drawn into a real window when there is a display and into memory otherwise.
@@ -27,6 +35,8 @@ public:
 
     // Runs `play` and times each of its frames.
     std::vector<FrameTime> timeFrames(const std::function<void()>& play, bool withReplay = false);
+    // Runs `play` in the cat game's lobby through a game nobody plays.
+    void playCatGame();
     // Runs `play`, drawing only every so many frames.
     void drawEvery(int frames, const std::function<void()>& play);
 

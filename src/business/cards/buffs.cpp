@@ -28,6 +28,8 @@ std::optional<int> slotOf(int kind) {
 
 void Buffs::initILLBuff() {
     scene().loadSheets({"res/New/gStart/buff0.plist"});
+    // A buff starts at any moment.
+    sheets().keep("res/New/gStart/buff0.plist");
     for (int slot = 0; slot < BuffCount; ++slot) {
         const SpritePtr icon = m_sprBuffIcon[slot] = scene().addSprite(
             {.frame = Slots[slot].icon, .at = {Slots[slot].x, 1080}, .anchor = TopLeft, .z = 5, .visible = false});

@@ -53,6 +53,9 @@ SpritePtr CardEffects::addEffectSprite(const SpriteSpec& spec) {
 
 void CardEffects::buildCardEffects() {
     scene().loadSheets({"res/New/vip/busCardEff1.plist"});
+    // The cards' effects, and the burst of the takings at every sale, show at any moment.
+    sheets().keep("res/New/vip/busCardEff1.plist");
+    sheets().keepFrames("busCardEff"); // Some are in the sheets of the customers.
     m_sprBuff4Text = addCardText("busCardEff4_6.png", "F_CARD_T4", 20);
     m_sprBuff4Mama = addEffectSprite({.anchor = TopRight, .z = 20, .opacity = 0});
     m_sprBuff4Num = addEffectSprite({.z = 20, .opacity = 0});

@@ -54,12 +54,13 @@ SpriteSpec vipBanner(int kind) {
 
 void CutIns::loadCutIns() {
     scene().loadSheets({"res/New/vip/busCardSkill1.plist"});
+    sheets().keep("res/New/vip/busCardSkill1.plist");
     for (int kind = 1; kind <= REGULAR_KIND_COUNT; ++kind)
         if (const int star = scene().m_infoVisitorN->reutrnRegular(kind); hasCutIn(star)) {
-            scene().loadSheets({fmt::format("res/New/vip/busCardIL{}_{}.plist", kind, star)});
-            // A card is played at any moment, and its backdrop is the largest picture of the cut-in.
-            const int backdrop = Recipes[kind - 1][star - 2].extraAt ? 4 : 3;
-            sheets().keepFrames(fmt::format("busCardIL{}{}_{}.png", star - 1, kind, backdrop));
+            // A card is played at any moment, and its cut-in opens with all its pictures.
+            const std::string cutIn = fmt::format("res/New/vip/busCardIL{}_{}.plist", kind, star);
+            scene().loadSheets({cutIn});
+            sheets().keep(cutIn);
         }
 }
 

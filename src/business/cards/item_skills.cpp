@@ -7,9 +7,11 @@ namespace business {
 
 void ItemSkills::initItemSkill() {
     if (mom().m_intItemInstallSet != decltype(mom().m_intItemInstallSet){}) {
-        scene().loadSheets(numbered("res/New/gStart/busItemSkill{}.plist", 1, 4));
-        // An item is used at any moment, and its backdrop is the largest picture of the cut-in.
-        sheets().keepFrames("busItemSkillBg");
+        // An item is used at any moment, and its cut-in opens with all its pictures.
+        for (const std::string& cutIn : numbered("res/New/gStart/busItemSkill{}.plist", 1, 4)) {
+            scene().loadSheets({cutIn});
+            sheets().keep(cutIn);
+        }
     }
     m_sprItemResult = scene().addSprite({.z = 20, .opacity = 0});
 }

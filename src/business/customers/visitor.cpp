@@ -45,8 +45,11 @@ void Visitor::setState(visitorState state) {
 void Visitor::goInitChar() {
     setState(W_INIT);
     // Decoded while he is still out of sight, so that his coming, eating and leaving need not wait for his pictures.
-    for (const char* pattern : {"in_ch{}_", "eat_ch{}_", "out_ch{}_", "charEff{}_"})
+    for (const char* pattern : {"in_ch{}_", "eat_ch{}_", "out_ch{}_", "charEff{}_", "charTextEn{}_", "charTextKo{}_"})
         sheets().hurryFrames(fmt::format(fmt::runtime(pattern), m_intKind));
+    // A regular with a card shows its ring as he comes in; the grander ring carries his digit twice.
+    for (const int ring : {m_intKind, m_intKind * 11})
+        sheets().hurryFrames(fmt::format("busCardBuff{}_", ring));
     m_sprChar->removeFromParent();
     m_sprChar->setPosition(DoorAt[m_intKind]);
     m_sprChar->hide();

@@ -54,6 +54,8 @@ void DayClock::advancePeriod() {
     } else if (m_intDayTick == closing) {
         m_intDayTime = TIME_CLOSING;
         turnClock("timerE{}.png", 7, "timerM.png");
+        // The results come in as soon as the last customer has gone.
+        scene().hurryResults();
     }
 }
 

@@ -66,6 +66,12 @@ void Loading::createFile() {
     sheets().hurry(sheetPath(sceneryOf(m_intAniRating).sheet));
     if (!isKorean())
         scene().loadSheets({"res/local/local_buss1.plist"});
+    // The mother's level and potions come with the street, and the digits of the orders and the key pad with each customer.
+    for (const char* digits : {"res/New/numLevel.png", "res/New/numInfo1.png", "res/New/rg_1.png", "res/New/calculateNum.png"})
+        sheets().keepFile(digits);
+    // What the mother wishes for changes with every sale, and her skills are played at any moment.
+    for (const char* shown : {"mom_wish", "mamaSkill"})
+        sheets().keepFrames(shown);
 }
 
 void Loading::startDay() {

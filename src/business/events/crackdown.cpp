@@ -13,12 +13,17 @@ void Crackdown::crackInit() {
     for (const char* sheet : {"crackDGAll", "crackDGBg0", "crackDGBg1", "crackDGBg2", "crackDStart0", "crackDStart1", "cdOver0",
                               "cdOver1", "cdOver2", "cdProduct"})
         scene().loadSheets({std::string("res/New/gStart/") + sheet + ".plist"});
-    // The crackdown falls at any moment; what follows its opening is decoded meanwhile.
+    // The crackdown opens over this at once; the rest of its opening is decoded before its check, and what follows meanwhile.
     sheets().keepFrames("crackDFadeBg");
+    sheets().keepFile("res/New/crackDGTime1.png");
 }
 
 void Crackdown::crackStart() {
-    if (m_intCrackRun || --m_intCrackTime > 0)
+    if (m_intCrackRun)
+        return;
+    if (--m_intCrackTime == EventAheadTicks)
+        sheets().hurryFrames("crackDStart");
+    if (m_intCrackTime > 0)
         return;
     if (scene().m_intView != VIEW_START) {
         m_intCrackTime = RetryTicks;
@@ -38,7 +43,10 @@ void Crackdown::crackOpen() {
     scene().stopMenuKey();
     playEffect(sfx::CrackdownIn);
     m_intCrackRun = true;
-    sheets().hurryFrames("crackDG");
+    for (const char* game : {"crackDG", "cdProduct"})
+        sheets().hurryFrames(game);
+    if (briefsCrackdown())
+        scene().prepareBrief(VIEW_BRIEF2);
     if (scene().m_intView != VIEW_TUTO)
         scene().m_intView = VIEW_CRACK;
 
@@ -60,9 +68,13 @@ void Crackdown::soundSiren(Node& opening) {
         ->run(sequence(delay(0.3), animate(numbered("crackDStartText{}.png", 0, 3), 0.1), blink(1.2, 3)));
 }
 
+bool Crackdown::briefsCrackdown() const {
+    return !scene().tutorialPending() && scene().m_DataCommon->m_intBriefCrack == 0;
+}
+
 void Crackdown::endOpening() {
     DataCommon& data = *scene().m_DataCommon;
-    if (scene().tutorialPending() || data.m_intBriefCrack != 0)
+    if (!briefsCrackdown())
         return scene().crackOpen2();
     data.m_intBriefCrack = 1;
     data.setBriefData();
@@ -96,6 +108,8 @@ void Crackdown::exitSuccCd() {
 }
 
 void Crackdown::crackFail() {
+    // A lost crackdown ends the day.
+    scene().hurryResults();
     mom().minusPop(LostCrackdownPop);
     scene().playMusic(bgm::CrackdownLost);
     scene().playEffectAfter(3, sfx::DayEndJingle);

@@ -16,6 +16,8 @@ struct Crackdown : Feature<Crackdown> {
     void crackFail();
 
 private:
+    // Its first one is explained before its mini-game.
+    bool briefsCrackdown() const;
     void soundSiren(Node& opening);
     void endOpening();
     void exitSuccCd();

@@ -37,6 +37,9 @@ const auto& planOf(const ViewBusinessGame& scene) {
 
 void CrackdownGame::crackOpen2() {
     playEffect(sfx::CrackdownStart);
+    // It ends won or lost.
+    for (const char* end : {"cdSucc", "cdFail"})
+        sheets().hurryFrames(end);
     m_intCDStartNum2 = planOf(scene()).startProgress;
     m_intCDTimer = planOf(scene()).playTicks;
     m_sprCDBg = scene().addSprite({.frame = boardFrame(m_intCDStartNum2), .z = 27});

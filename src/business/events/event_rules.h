@@ -16,6 +16,8 @@ struct EventTerms {
 };
 
 const EventTerms& eventTerms(SpecialEvent event);
+// How long before its check an event has its opening decoded, in ticks.
+inline constexpr int EventAheadTicks = 20;
 
 // What one kind of trouble has done today.
 struct EventHistory {

@@ -20,7 +20,11 @@ void Thief::buildThief() {
 }
 
 void Thief::thiefgame() {
-    if (m_intThiefRun || --m_intThiefTime > 0)
+    if (m_intThiefRun)
+        return;
+    if (--m_intThiefTime == EventAheadTicks)
+        sheets().hurryFrames("thief");
+    if (m_intThiefTime > 0)
         return;
     m_intThiefTime = eventTerms(EVENT_THIEF).checkTicks;
     if (scene().eventComes(EVENT_THIEF, eventPlan(scene().m_intStartRating).thief.odds, m_intThiefSucc))

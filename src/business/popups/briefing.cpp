@@ -51,9 +51,19 @@ void Briefing::initBrief(View view) {
     m_sprBriefClose = m_sprBrief->addSprite({.frame = localFrame("bussSetCloseTou.png"), .at = {1689, 965}, .opacity = 0});
 }
 
+std::string Briefing::briefSheet(View view) {
+    return fmt::format("res/New/mainSet/buffBrief{}{}.plist", view == VIEW_BRIEF1 ? 1 : 2, isKorean() ? "" : "_f");
+}
+
+void Briefing::prepareBrief(View view) {
+    scene().loadSheets({briefSheet(view)});
+    sheets().hurry(briefSheet(view));
+    sheets().hurryFrames("MMDark2");
+}
+
 void Briefing::changeBrief(View view) {
     const int number = view == VIEW_BRIEF1 ? 1 : 2;
-    scene().loadSheets({fmt::format("res/New/mainSet/buffBrief{}{}.plist", number, isKorean() ? "" : "_f")});
+    scene().loadSheets({briefSheet(view)});
     m_sprBriefPage = m_sprBrief->addSprite({.frame = localFrame(fmt::format("bussBrief{}.png", number))});
     for (const Caption& caption : view == VIEW_BRIEF1 ? std::span<const Caption>(BusinessPage) : CrackdownPage)
         addCaption(*m_sprBriefPage, {.text = lala::getString(caption.key),

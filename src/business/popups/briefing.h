@@ -10,9 +10,12 @@ struct Briefing : Feature<Briefing> {
     bool briefingDue() const;
     // Enters VIEW_BRIEF1 or VIEW_BRIEF2 and shows its page.
     void initBrief(View view);
+    // Has its page decoded while something else still shows.
+    void prepareBrief(View view);
     void touchBrief(Point point);
 
 private:
+    static std::string briefSheet(View view);
     void changeBrief(View view);
     void closeBrief();
 

@@ -23,9 +23,19 @@ Action revealFigure(double waitSeconds) {
     return sequence(delay(waitSeconds), fadeIn(0.1), popFigure());
 }
 
+std::vector<std::string> Results::resultSheets() {
+    return {"res/New/gStart/gOver.plist", byLanguage("res/New/gStart/gOver2.plist", "res/New/gStart/gOver2_f.plist"),
+            "res/New/up3/up3Gover1.plist"};
+}
+
 void Results::loadResults() {
-    scene().loadSheets({"res/New/gStart/gOver.plist", byLanguage("res/New/gStart/gOver2.plist", "res/New/gStart/gOver2_f.plist"),
-                        "res/New/up3/up3Gover1.plist"});
+    scene().loadSheets(resultSheets());
+}
+
+void Results::hurryResults() {
+    for (const std::string& sheet : resultSheets())
+        sheets().hurry(sheet);
+    sheets().hurryFrames("gFadeBg");
 }
 
 void Results::endBusiness() {

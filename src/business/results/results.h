@@ -13,6 +13,8 @@ struct Results : Feature<Results> {
     LabelPtr m_lbOverPop;
 
     void loadResults();
+    // Has the results decoded while the day's end draws near.
+    void hurryResults();
     void endBusiness();
 
     // Pays the combo bonus unless that has been done; the player can get ahead of its popup.
@@ -22,6 +24,7 @@ struct Results : Feature<Results> {
     void removeBonusPopups();
 
 private:
+    static std::vector<std::string> resultSheets();
     void buildPanel();
     void buildCounters();
     void buildRegularRows();

@@ -1,0 +1,6 @@
+#include "engine/costs.h"
+
+Costs& costs() {
+    static Costs instance;
+    return instance;
+}
