@@ -6,25 +6,11 @@
 #include "missions/story/story_player.h"
 #include "missions/view_mama_mission.h"
 #include "play/play_test.h"
+#include "playtest/players.h"
 
 #include <fmt/format.h>
 
 namespace {
-
-// A player at the highest grade who has everything, so that a day shows all it has: cards, items, rings and missions.
-std::string guestWithEverything() {
-    std::string line = "guest GDATA_POP=400 GDATA_LEVEL=60 GDATA_WEEK=30 GDATA_ITEMCARD_COUNT=3 GDATA_ITEMSTAMINA=30 CAT_BRIEF=5"
-                       " GDATA_MMISSION_8=13 GDATA_MMISSION_9=77777773 GDATA_MMISSION_10=303 GDATA_INSTALL_SET0=1"
-                       " GDATA_INSTALL_SET1=7";
-    for (int i = 0; i < 10; ++i)
-        line += fmt::format(" GDATA_SAVEMAIN_{}=1", i);
-    for (int i = 0; i < 8; ++i)
-        line += fmt::format(" GDATA_MMISSION_{}=3", i);
-    for (int i = 0; i < 3; ++i)
-        line += fmt::format(" GDATA_ITEMCARD_CHKIND_{0}={1} GDATA_ITEMCARD_RATINGKIND_{0}=3 GDATA_INSTALL_SATISFACTION_{0}=100",
-                            i, 3 * i + 1);
-    return line;
-}
 
 struct Visit {
     const char* name;
@@ -115,7 +101,7 @@ protected:
 };
 
 TEST_P(EvenFrames, NoFrameAfterTheFirstWaitsForAPicture) {
-    play(guestWithEverything());
+    play(playtest::guestWithEverything());
     drawEachFrame();
     std::get<0>(GetParam()).play(m_driver);
     m_driver.onFrame = nullptr;

@@ -18,21 +18,6 @@ namespace {
 constexpr int HighestGradePop = 400;
 constexpr std::size_t FramesPerReplay = 8;
 
-std::string guestWithEverything() {
-    std::string line =
-        fmt::format("guest GDATA_POP={} GDATA_LEVEL=60 GDATA_WEEK=30 GDATA_ITEMCARD_COUNT=3 CAT_BRIEF=5", HighestGradePop);
-    for (int i = 0; i < 10; ++i)
-        line += fmt::format(" GDATA_SAVEMAIN_{}=1", i);
-    for (int i = 0; i < 8; ++i)
-        line += fmt::format(" GDATA_MMISSION_{}=3", i);
-    for (int i = 0; i < 3; ++i)
-        line += fmt::format(" GDATA_ITEMCARD_CHKIND_{0}={1} GDATA_ITEMCARD_RATINGKIND_{0}=3 GDATA_INSTALL_SATISFACTION_{0}=100",
-                            i, 3 * i + 1);
-    // Missions 9 to 11 are done, and every attendance reward is claimed.
-    return line +
-           " GDATA_MMISSION_8=13 GDATA_MMISSION_9=77777773 GDATA_MMISSION_10=303 GDATA_INSTALL_SET0=1 GDATA_INSTALL_SET1=7";
-}
-
 double statusMegabytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -53,7 +38,7 @@ Rig::Rig() {
         m_window = {SDL_CreateWindow("bench", 0, 0, static_cast<int>(ScreenSize.width), static_cast<int>(ScreenSize.height), 0),
                     SDL_DestroyWindow};
     m_renderer = m_window ? std::make_unique<Renderer>(m_window.get()) : std::make_unique<Renderer>();
-    playtest::execute(m_driver, guestWithEverything());
+    playtest::execute(m_driver, playtest::guestWithEverything());
 }
 
 std::string Rig::rendererName() const {

@@ -7,6 +7,8 @@
 #include "services/net_http.h"
 #include "ui/intro_class.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace playtest {
@@ -87,6 +89,20 @@ void walkToHub(Driver& driver) {
         driver.tap(ScreenCentre);
         driver.wait(SettleSeconds);
     }
+}
+
+std::string guestWithEverything() {
+    std::string line = "guest GDATA_POP=400 GDATA_LEVEL=60 GDATA_WEEK=30 GDATA_ITEMCARD_COUNT=3 GDATA_ITEMSTAMINA=30 CAT_BRIEF=5";
+    for (int i = 0; i < 10; ++i)
+        line += fmt::format(" GDATA_SAVEMAIN_{}=1", i);
+    for (int i = 0; i < 8; ++i)
+        line += fmt::format(" GDATA_MMISSION_{}=3", i);
+    for (int i = 0; i < 3; ++i)
+        line += fmt::format(" GDATA_ITEMCARD_CHKIND_{0}={1} GDATA_ITEMCARD_RATINGKIND_{0}=3 GDATA_INSTALL_SATISFACTION_{0}=100",
+                            i, 3 * i + 1);
+    // Missions 9 to 11 are done, and every attendance reward is claimed.
+    return line +
+           " GDATA_MMISSION_8=13 GDATA_MMISSION_9=77777773 GDATA_MMISSION_10=303 GDATA_INSTALL_SET0=1 GDATA_INSTALL_SET1=7";
 }
 
 } // namespace playtest

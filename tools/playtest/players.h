@@ -14,6 +14,9 @@ namespace playtest {
 void storeGuest(const std::vector<Store::Entry>& entries);
 // Puts such a save on the server and signs its owner in on this device. The shop's name is also her user id.
 void storeMember(const std::string& shopName, const std::vector<Store::Entry>& entries);
+// The `guest` command of a player at the highest grade who has everything, so that a day shows all it has: cards,
+// items, rings and missions.
+std::string guestWithEverything();
 // From the launch, through the title, to the hub's menu with no popup open.
 void walkToHub(Driver& driver);
 
