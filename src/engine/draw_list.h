@@ -33,12 +33,23 @@ public:
     Quad* add(Picture* picture, const Rect& source, const Rect& drawn, const Transform& toScreen, Color color, int opacity);
     Quad* add(const Frame& frame, const Transform& toScreen, Color color, int opacity);
 
+    // The picture of something on the stage that shows nothing for now, such as what is about to fade in.
+    void addUnseen(Picture* picture) {
+        if (picture)
+            m_unseen.push_back(picture);
+    }
+
     // Cuts off what is added from now on.
     void setClip(std::optional<Rect> clip) { m_clip = clip; }
-    void clear() { m_quads.clear(); }
+    void clear() {
+        m_quads.clear();
+        m_unseen.clear();
+    }
     const std::vector<Quad>& quads() const { return m_quads; }
+    const std::vector<Picture*>& unseen() const { return m_unseen; }
 
 private:
     std::vector<Quad> m_quads;
+    std::vector<Picture*> m_unseen;
     std::optional<Rect> m_clip;
 };

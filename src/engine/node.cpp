@@ -99,6 +99,8 @@ void Node::drawTree(DrawList& list, const Transform& parentToScreen) {
     const Transform own = parentToScreen.after(toParent());
     if (m_opacity > 0)
         draw(list, own);
+    else
+        drawUnseen(list);
     for (const NodePtr& child : m_children)
         child->drawTree(list, own);
 }

@@ -111,6 +111,8 @@ public:
 
 protected:
     virtual void draw(DrawList&, const Transform& /*toScreen*/) {}
+    // Tells the list what the node would show, while it shows nothing.
+    virtual void drawUnseen(DrawList&) const {}
     void setInScene(bool inScene);
     void stopActionsOfTree();
 

@@ -8,7 +8,7 @@ struct SDL_Window;
 // bars of ink beside it.
 class Renderer {
 public:
-    static constexpr std::size_t DefaultBudgetBytes = 384 << 20;
+    static constexpr std::size_t DefaultBudgetBytes = 320 << 20;
     static constexpr Color BarColor{0x3a, 0x21, 0x18};
 
     // Throws std::runtime_error when the window cannot be drawn into.

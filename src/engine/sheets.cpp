@@ -22,8 +22,8 @@ pugi::xml_node valueOf(const pugi::xml_node& dict, std::string_view key) {
     return {};
 }
 
-float numberOf(const pugi::xml_node& dict, std::string_view key) {
-    return valueOf(dict, key).text().as_float();
+float numberOf(const pugi::xml_node& dict, std::string_view key, float otherwise = 0) {
+    return valueOf(dict, key).text().as_float(otherwise);
 }
 
 // The entries of the frames as they are shown in the current language, by frame name.
@@ -57,10 +57,12 @@ std::vector<FramePtr> readSheet(const std::string& path) {
     for (const auto& [name, entry] : entriesOf(valueOf(root, "frames"))) {
         const Size size{numberOf(entry, "sourceWidth"), numberOf(entry, "sourceHeight")};
         const Size trimmed{numberOf(entry, "width"), numberOf(entry, "height")};
+        // A frame of one colour lies on its page as a small swatch, which drawing stretches.
+        const Size packed{numberOf(entry, "packedWidth", trimmed.width), numberOf(entry, "packedHeight", trimmed.height)};
         Frame frame{.name = name,
                     .size = size,
                     .drawn = {{numberOf(entry, "offsetX"), size.height - numberOf(entry, "offsetY") - trimmed.height}, trimmed},
-                    .source = {{numberOf(entry, "x"), numberOf(entry, "y")}, trimmed},
+                    .source = {{numberOf(entry, "x"), numberOf(entry, "y")}, packed},
                     .picture = nullptr};
         if (const std::size_t index = valueOf(entry, "page").text().as_uint(); trimmed.width > 0 && index < pages.size()) {
             const pugi::xml_node& page = pages[index];

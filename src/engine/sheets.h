@@ -16,7 +16,7 @@ struct Frame {
     std::string name;
     Size size;
     Rect drawn;  // The trimmed part within `size`.
-    Rect source; // Where that part lies in the picture, in pixels from the top left.
+    Rect source; // Where that part lies in the picture, in pixels from the top left; smaller, and stretched, for one colour.
     std::shared_ptr<Picture> picture;
 };
 

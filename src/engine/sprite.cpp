@@ -23,6 +23,10 @@ void Sprite::draw(DrawList& list, const Transform& toScreen) {
     list.add(*m_frame, m_flipped ? toScreen.after(mirror) : toScreen, color(), opacity());
 }
 
+void Sprite::drawUnseen(DrawList& list) const {
+    list.addUnseen(m_frame->picture.get());
+}
+
 Progress::Progress(const ProgressSpec& spec) : m_fill(spec.fill) {
     placeAs(spec);
     setFrame(spec.frame);

@@ -17,6 +17,7 @@ public:
 
 protected:
     void draw(DrawList& list, const Transform& toScreen) override;
+    void drawUnseen(DrawList& list) const override;
 
 private:
     FramePtr m_frame;

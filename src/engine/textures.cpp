@@ -54,7 +54,8 @@ void Textures::prepare(const DrawList& list) {
     std::ranges::sort(absent, std::greater(), &Picture::bytes);
     for (Picture* picture : absent)
         fetch(*picture);
-    // While this frame waits, what is about to appear decodes beside it: a scene's first frame readies its second.
+    // While this frame waits, what is about to appear decodes beside it, and so does what is on the stage unseen, which may
+    // fade in at any moment: a scene's first frame readies its second.
     if (waits) {
         int started = 0;
         for (const auto& picture : Picture::allOfFiles())
@@ -62,6 +63,9 @@ void Textures::prepare(const DrawList& list) {
                 picture->m_lastWanted = m_frame;
                 fetch(*picture);
             }
+        for (Picture* picture : list.unseen())
+            if (std::exchange(picture->m_lastWanted, m_frame) != m_frame)
+                fetch(*picture);
     }
     for (auto picture = absent.rbegin(); picture != absent.rend(); ++picture)
         upload(**picture);

@@ -81,7 +81,8 @@ def picture_of(sheet, name):
     if frame["width"] == 0:
         return place
     with Image.open((RES.parent / sheet).with_name(SHEETS[sheet]["pages"][frame["page"]]["file"])) as page:
-        return [*place, page.crop((frame["x"], frame["y"], frame["x"] + frame["width"], frame["y"] + frame["height"])).tobytes()]
+        packed = frame.get("packedWidth", frame["width"]), frame.get("packedHeight", frame["height"])
+        return [*place, page.crop((frame["x"], frame["y"], frame["x"] + packed[0], frame["y"] + packed[1])).tobytes()]
 
 
 class AssetNames(unittest.TestCase):

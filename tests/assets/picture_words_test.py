@@ -21,7 +21,9 @@ def baked_frame(sheet, name):
     index = plistlib.loads(path.read_bytes())
     frame = index["frames"][name]
     with Image.open(path.with_name(index["pages"][frame["page"]]["file"])) as page:
-        part = page.convert("RGBA").crop((frame["x"], frame["y"], frame["x"] + frame["width"], frame["y"] + frame["height"]))
+        packed = frame.get("packedWidth", frame["width"]), frame.get("packedHeight", frame["height"])
+        part = page.convert("RGBA").crop((frame["x"], frame["y"], frame["x"] + packed[0], frame["y"] + packed[1]))
+        part = part.resize((frame["width"], frame["height"]))
     picture = Image.new("RGBA", (frame["sourceWidth"], frame["sourceHeight"]))
     picture.paste(part, (frame["offsetX"], frame["offsetY"]))
     return picture

@@ -58,10 +58,31 @@ class Baking(unittest.TestCase):
         pages = [Image.open(self.out / page["file"]).copy() for page in index["pages"]]
         self.assertLessEqual(max(max(page.size) for page in pages), 2048)
         for n in range(60):
-            page, x, y, *geometry = map(index["frames"][str(n)].get, ["page", "x", "y", "width", "height", "offsetX", "offsetY"])
+            entry = index["frames"][str(n)]
+            page, x, y, *geometry = map(entry.get, ["page", "x", "y", "width", "height", "offsetX", "offsetY"])
             self.assertEqual(geometry, [690 - 11 * n, 20 + 8 * n, 3, n])
-            padded = pages[page].crop((x - 2, y - 2, x + geometry[0] + 2, y + geometry[1] + 2))
+            width, height = entry.get("packedWidth", geometry[0]), entry.get("packedHeight", geometry[1])
+            padded = pages[page].crop((x - 2, y - 2, x + width + 2, y + height + 2))
             self.assertEqual([colour for _, colour in padded.getcolors()], [(n, 0, 0, 255)])
+
+    def test_a_large_frame_of_one_colour_is_packed_as_a_swatch_and_others_whole(self):
+        veil = '<rect width="600" height="400" fill="rgb(16,32,48)" fill-opacity="0.8"/>'
+        self.write("art/plain.svg.j2", """{% call sheet("res/plain.plist") %}
+            {% call frame("veil.png", 600, 400) %}""" + veil + """{% endcall %}
+            {% call frame("small.png", 200, 200) %}<rect width="200" height="200" fill="red"/>{% endcall %}
+            {% call frame("drawn.png", 600, 400) %}""" + veil + """<circle cx="300" cy="200" r="50"/>{% endcall %}
+            {% endcall %}""")
+        self.bake()
+        index = plistlib.loads((self.out / "plain.plist").read_bytes())
+        frames = index["frames"]
+        self.assertEqual([frames["veil.png"][key] for key in ["width", "height", "packedWidth", "packedHeight"]], [600, 400, 2, 2])
+        self.assertNotIn("packedWidth", frames["small.png"])
+        self.assertNotIn("packedWidth", frames["drawn.png"])
+        pages = [Image.open(self.out / page["file"]).copy() for page in index["pages"]]
+        veil, drawn = frames["veil.png"], frames["drawn.png"]
+        swatch = pages[veil["page"]].crop((veil["x"] - 2, veil["y"] - 2, veil["x"] + 4, veil["y"] + 4)).getcolors()
+        # The same colour as the veil's corner where it is packed whole.
+        self.assertEqual([colour for _, colour in swatch], [pages[drawn["page"]].getpixel((drawn["x"], drawn["y"]))])
 
     def test_a_long_line_is_drawn_to_its_end(self):
         self.write("art/plain.svg.j2", SHEET.replace("40, 40", "900, 40") % ("plain", '{{ glyphs("W" * 60, 0, 0, 900, 40) }}'))

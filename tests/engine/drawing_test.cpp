@@ -1,5 +1,6 @@
 #include "engine/stage.h"
 
+#include "engine/costs.h"
 #include "engine/missing.h"
 #include "engine/renderer.h"
 
@@ -107,6 +108,26 @@ TEST_F(Drawing, ANewFrameResizesAtOnceAndKeepsPlaceFlipAndChildren) {
     sheets().unload("res/wide.plist"); // It shares the next test's page name.
 }
 
+// The baker packs a large frame of one colour as a swatch of a few pixels, which is stretched over the frame.
+TEST_F(Drawing, AFramePackedSmallIsStretchedOverItsWholeSize) {
+    writeFile("res/veil.plist", "<plist><dict><key>pages</key><array><dict><key>file</key><string>colours.png</string>"
+                                "<key>width</key><integer>300</integer><key>height</key><integer>50</integer></dict></array>"
+                                "<key>frames</key><dict><key>veil.png</key><dict><key>page</key><integer>0</integer>"
+                                "<key>x</key><integer>140</integer><key>y</key><integer>20</integer>"
+                                "<key>width</key><integer>400</integer><key>height</key><integer>300</integer>"
+                                "<key>packedWidth</key><integer>2</integer><key>packedHeight</key><integer>2</integer>"
+                                "<key>offsetX</key><integer>0</integer><key>offsetY</key><integer>0</integer>"
+                                "<key>sourceWidth</key><integer>400</integer><key>sourceHeight</key><integer>300</integer>"
+                                "</dict></dict></dict></plist>");
+    sheets().load("res/veil.plist");
+    const SpritePtr veil = scene->addSprite({.frame = "veil.png", .at = {100, 100}});
+    EXPECT_EQ(veil->boundingBox(), Rect(100, 100, 400, 300));
+    for (const Point inside : {Point{101, 101}, Point{300, 250}, Point{499, 399}})
+        EXPECT_EQ(pixel(inside), Green) << inside.x << ", " << inside.y;
+    EXPECT_EQ(pixel({501, 250}), Black);
+    sheets().unload("res/veil.plist");
+}
+
 TEST_F(Drawing, ProgressShowsItsShare) {
     struct Case {
         Fill fill;
@@ -161,6 +182,36 @@ TEST_F(Drawing, AKeptPictureIsDecodedAheadAndStaysUntilItsSheetIsUnloaded) {
     sheets().unload(Sheet);
     drawOther();
     EXPECT_FALSE(Textures::of(*red->picture)) << "evicted once its sheet is gone";
+    sheets().unload("res/other.plist");
+}
+
+// Between the two frames nothing works ahead, so only the first frame's wait can have readied what fades in.
+TEST_F(Drawing, WhatIsOnTheStageUnseenIsDecodedWhileTheFirstFrameWaits) {
+    const std::filesystem::path page = files::fullPath("res/colours.png");
+    std::filesystem::copy_file(page, page.parent_path() / "other.png");
+    writeFile("res/other.plist", "<plist><dict><key>pages</key><array><dict><key>file</key><string>other.png</string>"
+                                 "<key>width</key><integer>300</integer><key>height</key><integer>50</integer></dict></array>"
+                                 "<key>frames</key><dict><key>other.png</key><dict><key>page</key><integer>0</integer>"
+                                 "<key>width</key><integer>100</integer><key>height</key><integer>50</integer>"
+                                 "<key>sourceWidth</key><integer>100</integer><key>sourceHeight</key><integer>50</integer>"
+                                 "</dict></dict></dict></plist>");
+    sheets().load("res/other.plist");
+    scene->addSprite({.frame = "red.png"});
+    const SpritePtr fading = scene->addSprite({.frame = "other.png", .at = {200, 0}, .opacity = 0});
+    const auto draw = [&] {
+        DrawList list;
+        director().draw(list);
+        renderer.draw(list);
+    };
+    const int awaited = costs().picturesAwaited;
+    draw();
+    EXPECT_EQ(costs().picturesAwaited, awaited + 1) << "the first frame waits for what it shows";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    fading->setOpacity(Opaque);
+    draw();
+    EXPECT_EQ(costs().picturesAwaited, awaited + 1) << "what fades in was decoded meanwhile";
+    EXPECT_EQ(renderer.pixelAt({250, 25}), Red);
+    renderer.present();
     sheets().unload("res/other.plist");
 }
 

@@ -7,9 +7,13 @@ from PIL import Image
 
 from .cache import digest, install, write_if_changed
 from .packing import pack
-from .raster import CACHE_FORMAT, cut_out, save, untrimmed
+from .raster import CACHE_FORMAT, Cutout, cut_out, save, untrimmed
 
 PADDING = 2
+# A large frame of one colour, such as a dimming veil, is packed as a swatch this wide and stretched when drawn: the same
+# picture on the screen, in a sliver of the memory.
+SWATCH_SIDE = 2
+SWATCH_FROM_AREA = 256 * 256
 
 
 def extruded(image):
@@ -22,6 +26,20 @@ def extruded(image):
         for source, target in ((PADDING, step), (PADDING + height - 1, PADDING + height + step)):
             result.paste(result.crop((0, source, result.width, source + 1)), (0, target))
     return result
+
+
+def packed(cutout, store):
+    """The cutout as it goes onto a page."""
+    if cutout.width * cutout.height < SWATCH_FROM_AREA:
+        return cutout
+    with Image.open(cutout.file) as visible:
+        colours = visible.convert("RGBA").getcolors(1)
+    if not colours:
+        return cutout
+    colour = colours[0][1]
+    key = digest("swatch", CACHE_FORMAT, SWATCH_SIDE, colour)
+    file = store.fetch(key, ".png", lambda path: save(Image.new("RGBA", (SWATCH_SIDE, SWATCH_SIDE), colour), path))
+    return Cutout(file, key, cutout.x, cutout.y, SWATCH_SIDE, SWATCH_SIDE)
 
 
 def page_file(page, cutouts, store):
@@ -43,7 +61,8 @@ def bake_sheet(product, store, out):
     for language in dict.fromkeys(frame.language for frame in product.frames):
         suffix = f"@{language}" if language else ""
         group = [(frame, cutout) for frame, cutout in cut if frame.language == language]
-        cutouts = {cutout.pixels: cutout for _, cutout in group if cutout.width}
+        forms = {cutout.pixels: packed(cutout, store) for _, cutout in group if cutout.width}
+        cutouts = {form.pixels: form for form in forms.values()}
         sizes = {pixels: (c.width + 2 * PADDING, c.height + 2 * PADDING) for pixels, c in cutouts.items()}
         places = {}
         for number, page in enumerate(pack(sizes)):
@@ -52,8 +71,9 @@ def bake_sheet(product, store, out):
             places |= {pixels: (len(pages), x + PADDING, y + PADDING) for pixels, (x, y) in page.places.items()}
             pages.append({"file": file, "width": page.width, "height": page.height})
         for frame, cutout in group:
-            page_number, x, y = places[cutout.pixels] if cutout.width else (0, 0, 0)
-            frames[frame.name + suffix] = {
+            form = forms.get(cutout.pixels, cutout)
+            page_number, x, y = places[form.pixels] if cutout.width else (0, 0, 0)
+            entry = frames[frame.name + suffix] = {
                 "page": page_number,
                 "x": x,
                 "y": y,
@@ -64,6 +84,8 @@ def bake_sheet(product, store, out):
                 "sourceWidth": frame.width,
                 "sourceHeight": frame.height,
             }
+            if form.pixels != cutout.pixels:
+                entry |= {"packedWidth": form.width, "packedHeight": form.height}
     write_if_changed(out / path, plistlib.dumps({"pages": pages, "frames": frames}))
     return [str(path), *(str(path.with_name(page["file"])) for page in pages)]
 

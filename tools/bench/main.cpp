@@ -83,6 +83,10 @@ Counters evenness(const char* scene, const Timed& timed) {
         fmt::print(stderr, "{:>8} {:>7.1f} {:>7.1f} {:>9.1f} {:>9.1f} {:>7.1f} {:>7.1f} {:>7}\n", *index + 1, frame.whole,
                    frame.tick, frame.awaiting, frame.uploading, frame.text, frame.drawing(), frame.awaited);
     }
+    for (std::size_t index = 0; index < frames.size(); ++index)
+        if (frames[index].awaited > 0)
+            fmt::print(stderr, "frame {} waited for {} picture(s), the last {}\n", index + 1, frames[index].awaited,
+                       frames[index].lastAwaited);
     return {{"median_ms", median},
             {"p99.9_ms", slow},
             {"ratio", slow / median},

@@ -62,7 +62,8 @@ std::vector<FrameTime> Rig::timeFrames(const std::function<void()>& play, bool w
                          .awaiting = after.awaitingMs - before.awaitingMs,
                          .uploading = after.uploadingMs - before.uploadingMs,
                          .text = after.textMs - before.textMs,
-                         .awaited = after.picturesAwaited - before.picturesAwaited});
+                         .awaited = after.picturesAwaited - before.picturesAwaited,
+                         .lastAwaited = after.picturesAwaited > before.picturesAwaited ? after.lastAwaited : ""});
         before = after;
         if (withReplay && times.size() % FramesPerReplay == 0) {
             start = Clock::now();

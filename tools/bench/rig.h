@@ -21,7 +21,8 @@ struct FrameTime {
     double awaiting = 0;
     double uploading = 0;
     double text = 0;
-    int awaited = 0; // Pictures drawn before they were decoded.
+    int awaited = 0;         // Pictures drawn before they were decoded.
+    std::string lastAwaited; // The file of the last of them.
     double drawing() const { return whole - tick - awaiting - uploading - text; }
 };
 

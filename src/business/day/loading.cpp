@@ -10,6 +10,12 @@
 namespace business {
 namespace {
 
+// The mother's level and potions come with the street; the digits of the orders, the key pad, the combo and the takings
+// with each customer.
+constexpr const char* DigitStrips[] = {"res/New/numLevel.png",     "res/New/numInfo1.png", "res/New/rg_1.png",
+                                       "res/New/calculateNum.png", "res/New/comboNum.png", "res/New/moneyPlus.png",
+                                       "res/New/moneyMinus.png"};
+
 // The sheets of the cards, the events and the results are loaded by their features.
 constexpr const char* Sheets[] = {"gStart/gBg",          "gStart/gBgCart",      "gStart/BusinessUi",   "gStart/mom_wish",
                                   "gStart/mom_wish2",    "gStart/mom_ready",    "gStart/momAll",       "gStart/in_ch",
@@ -66,12 +72,16 @@ void Loading::createFile() {
     sheets().hurry(sheetPath(sceneryOf(m_intAniRating).sheet));
     if (!isKorean())
         scene().loadSheets({"res/local/local_buss1.plist"});
-    // The mother's level and potions come with the street, and the digits of the orders and the key pad with each customer.
-    for (const char* digits : {"res/New/numLevel.png", "res/New/numInfo1.png", "res/New/rg_1.png", "res/New/calculateNum.png"})
+    for (const char* digits : DigitStrips)
         sheets().keepFile(digits);
     // What the mother wishes for changes with every sale, and her skills are played at any moment.
     for (const char* shown : {"mom_wish", "mamaSkill"})
         sheets().keepFrames(shown);
+}
+
+void Loading::hurryStreet() {
+    for (const char* name : Sheets)
+        sheets().hurry(sheetPath(name));
 }
 
 void Loading::startDay() {

@@ -12,6 +12,8 @@ struct Loading : Feature<Loading> {
     bool m_loaded = false; // everything that a touch may use has been built
 
     void beginLoading();
+    // The street's pictures are decoded again ahead of its coming back from under something that covered it a while.
+    void hurryStreet();
     // Around an advertisement: the menus, the frame loop and the sound.
     void pauseMenu();
     void resumeMenu();

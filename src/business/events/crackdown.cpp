@@ -86,6 +86,8 @@ void Crackdown::crackSucc() {
     playEffect(sfx::CrackdownWon);
     playEffect(sfx::CrackdownWonVoice + randomInt(0, 2));
 
+    // The day comes back as the board fades.
+    scene().hurryStreet();
     Sprite& board = scene().clearBoard();
     board.addSprite({.frame = "cdSuccPol0.png", .at = {347, 418}})
         ->run(sequence(animate(held("cdSuccPol{}.png", {{0, 5}, {1, 3}, {2, 3}}), 0.1, 2), fadeOut(1)));
