@@ -153,7 +153,10 @@ Counters sceneSwitches(Rig& rig) {
     Counters frames;
     for (const auto& [name, number] : Scenes) {
         frames[name] = rig.timeFrames([&, scene = number] { rig.enter(scene); }).front().whole / FrameMilliseconds;
-        rig.drawEvery(1, [&] { rig.driver().wait(1); });
+        rig.drawEvery(1, [&] {
+            rig.driver().wait(1);
+            rig.letFramesRun();
+        });
     }
     return frames;
 }

@@ -86,7 +86,12 @@ void Rig::drawEvery(int frames, const std::function<void()>& play) {
     m_driver.onFrame = nullptr;
 }
 
+void Rig::letFramesRun() {
+    m_driver.waitUntil([] { return director().looping(); }, "the frames to run");
+}
+
 void Rig::enter(int scene) {
+    letFramesRun();
     playtest::execute(m_driver, fmt::format("scene {}", scene));
 }
 

@@ -41,6 +41,9 @@ public:
     // Runs `play`, drawing only every so many frames.
     void drawEvery(int frames, const std::function<void()>& play);
 
+    // As a player would, a scene is left only while its frames run: a day stops them for its advertisement, whose answer
+    // comes a frame later and would find the day gone.
+    void letFramesRun();
     void enter(int scene);
     // From any scene through a whole day at the highest grade to its results.
     void playDay();
