@@ -25,6 +25,19 @@ protected:
         return color;
     }
 
+    // A sheet of one frame, "other.png", red on a page of its own.
+    void loadOtherPage() {
+        const std::filesystem::path page = files::fullPath("res/colours.png");
+        std::filesystem::copy_file(page, page.parent_path() / "other.png");
+        writeFile("res/other.plist", "<plist><dict><key>pages</key><array><dict><key>file</key><string>other.png</string>"
+                                     "<key>width</key><integer>300</integer><key>height</key><integer>50</integer></dict></array>"
+                                     "<key>frames</key><dict><key>other.png</key><dict><key>page</key><integer>0</integer>"
+                                     "<key>width</key><integer>100</integer><key>height</key><integer>50</integer>"
+                                     "<key>sourceWidth</key><integer>100</integer><key>sourceHeight</key><integer>50</integer>"
+                                     "</dict></dict></dict></plist>");
+        sheets().load("res/other.plist");
+    }
+
     // Too small a budget for any picture, so that every test also draws through evictions.
     Renderer renderer{std::size_t{1}};
 };
@@ -153,15 +166,7 @@ TEST_F(Drawing, AFrameComesInTheVariantOfTheLanguage) {
 
 // Over a budget of one page, a page drawn in every frame would evict any other that was not kept.
 TEST_F(Drawing, AKeptPictureIsDecodedAheadAndStaysUntilItsSheetIsUnloaded) {
-    const std::filesystem::path page = files::fullPath("res/colours.png");
-    std::filesystem::copy_file(page, page.parent_path() / "other.png");
-    writeFile("res/other.plist", "<plist><dict><key>pages</key><array><dict><key>file</key><string>other.png</string>"
-                                 "<key>width</key><integer>300</integer><key>height</key><integer>50</integer></dict></array>"
-                                 "<key>frames</key><dict><key>other.png</key><dict><key>page</key><integer>0</integer>"
-                                 "<key>width</key><integer>100</integer><key>height</key><integer>50</integer>"
-                                 "<key>sourceWidth</key><integer>100</integer><key>sourceHeight</key><integer>50</integer>"
-                                 "</dict></dict></dict></plist>");
-    sheets().load("res/other.plist");
+    loadOtherPage();
     const FramePtr red = sheets().frame("red.png");
     sheets().keepFrames("red");
     Renderer roomy(red->picture->bytes());
@@ -187,15 +192,7 @@ TEST_F(Drawing, AKeptPictureIsDecodedAheadAndStaysUntilItsSheetIsUnloaded) {
 
 // Between the two frames nothing works ahead, so only the first frame's wait can have readied what fades in.
 TEST_F(Drawing, WhatIsOnTheStageUnseenIsDecodedWhileTheFirstFrameWaits) {
-    const std::filesystem::path page = files::fullPath("res/colours.png");
-    std::filesystem::copy_file(page, page.parent_path() / "other.png");
-    writeFile("res/other.plist", "<plist><dict><key>pages</key><array><dict><key>file</key><string>other.png</string>"
-                                 "<key>width</key><integer>300</integer><key>height</key><integer>50</integer></dict></array>"
-                                 "<key>frames</key><dict><key>other.png</key><dict><key>page</key><integer>0</integer>"
-                                 "<key>width</key><integer>100</integer><key>height</key><integer>50</integer>"
-                                 "<key>sourceWidth</key><integer>100</integer><key>sourceHeight</key><integer>50</integer>"
-                                 "</dict></dict></dict></plist>");
-    sheets().load("res/other.plist");
+    loadOtherPage();
     scene->addSprite({.frame = "red.png"});
     const SpritePtr fading = scene->addSprite({.frame = "other.png", .at = {200, 0}, .opacity = 0});
     const auto draw = [&] {
