@@ -3,10 +3,30 @@
 #include "shop/storage/item_look.h"
 #include "shop/storage/view_item_keep.h"
 
+#include <algorithm>
+
 namespace shop {
 namespace {
 constexpr Point CardOffset{0, 85};
 constexpr float CardTailHeight = 26;
+
+// Every line stands inside the card's gold frame, which runs 38 points above the tail's tip and 12 below the top.
+// The title keeps a little more room above it for the tall letters of some scripts.
+constexpr Rect TitleArea{18, 142, 384, 36};
+constexpr Rect TextArea{18, 92, 384, 50};
+constexpr Rect NoteArea{18, 42, 384, 50};
+constexpr Rect WholeTextArea{18, 42, 384, 100}; // A text without a note takes the note's place too.
+constexpr Rect DecorationTextArea{18, 98, 384, 44};
+constexpr Rect HubNoteArea{18, 42, 210, 50}; // Beside the equip button.
+constexpr Point EquipButtonAt{232, 40};
+
+// The Korean texts are broken for the mother's narrow bubbles; the card is wide enough to wrap them itself.
+std::string cardText(const std::string& key) {
+    std::string text = lala::getString(key);
+    if (isKorean())
+        std::ranges::replace(text, '\n', ' ');
+    return text;
+}
 } // namespace
 
 void ViewItemKeep::initItemCard() {
@@ -21,7 +41,7 @@ void ViewItemKeep::initItemCard() {
     m_cardText = m_sprKiPopup->addGroup();
     const auto addButton = [this](const char* normal, const char* pressed, const char* captionKey, Button button) {
         return addCaptionedMenu(
-            *m_sprKiPopup, {.normal = normal, .pressed = pressed, .at = {232, 36}, .onPress = pressing(button)},
+            *m_sprKiPopup, {.normal = normal, .pressed = pressed, .at = EquipButtonAt, .onPress = pressing(button)},
             {.text = lala::getString(captionKey), .size = 28, .box = {140, 40}, .outline = {2}, .at = {10, 10}});
     };
     m_menuKiMount = addButton("kiKeepPopBtnNor1.png", "kiKeepPopBtnTou1.png", "F_KEEP_MOUNT", Button::Equip);
@@ -43,33 +63,34 @@ void ViewItemKeep::selectKiProduct(int slot) {
 
 void ViewItemKeep::showItemCard(int kind) {
     const ItemLook look = lookOfItem(kind);
-    const bool decoration = isDecoration(kind);
-    m_sprKiPopup->setFrame(isKorean() && decoration ? look.koreanCard : localFrame("kiPopup1.png"));
+    // A decoration's Korean card is one picture, words and all, drawn as the other languages' cards are laid out.
+    const bool wholePicture = isKorean() && isDecoration(kind);
+    m_sprKiPopup->setFrame(wholePicture ? look.koreanCard : localFrame("kiPopup1.png"));
     m_sprKiPopup->setPosition(m_sprKiSelFrame->position() + CardOffset);
     m_sprKiPopup->show();
     showEquipButton(kind);
 
     m_cardText->removeAllChildren();
-    if (isKorean()) {
-        if (!decoration)
-            m_cardText->addSprite({.frame = look.koreanCard, .at = {210, 111}, .anchor = Centre});
+    if (wholePicture)
         return;
-    }
     const auto write = [this](const std::string& key, float size, Color color, Rect area) {
-        m_cardText->addLabel({.text = lala::getString(key),
+        m_cardText->addLabel({.text = cardText(key),
+                              .koreanFont = Font37T,
                               .size = size,
                               .box = {area.width, area.height},
                               .color = color,
                               .lineSpacing = -4,
                               .at = {area.x, area.y}});
     };
-    write(look.titleKey, 28, Yellow, {18, 148, 384, 40});
+    write(look.titleKey, 28, Yellow, TitleArea);
     if (look.noteKey.empty())
-        return write(look.textKey, 26, White, {18, 34, 384, 112});
-    write(look.textKey, 22, White, {18, 94, 384, 54});
-    if (decoration)
-        return write(look.noteKey, 20, Mint, {18, 36, 214, 44}); // Beside the equip button.
-    write(look.noteKey, 22, DuskyGold, {18, 32, 384, 56});
+        return write(look.textKey, 26, White, WholeTextArea);
+    if (isDecoration(kind)) {
+        write(look.textKey, 22, White, DecorationTextArea);
+        return write(look.noteKey, 20, Mint, HubNoteArea);
+    }
+    write(look.textKey, 22, White, TextArea);
+    write(look.noteKey, 22, DuskyGold, NoteArea);
 }
 
 // The card hides other slots, and a touch on one of those could open a package. It only puts the card away.

@@ -14,14 +14,12 @@ constexpr const char* HubOnly = "F_ITEM_MAIN1";
 ItemLook clothesLook(int item) {
     // The last three sets' pictures are not numbered like the sets.
     struct Pictures {
-        int icon, card;
+        int icon;
         const char* question;
     };
-    constexpr Pictures LastSets[] = {
-        {20, 17, "kiBasicTextDel.png"}, {15, 15, "up3KiHan1TextDel.png"}, {16, 16, "up3KiHan2TextDel.png"}};
-    const auto [icon, card, question] = item < CLOTH_BASIC ? Pictures{item, item, nullptr} : LastSets[item - CLOTH_BASIC];
+    constexpr Pictures LastSets[] = {{20, "kiBasicTextDel.png"}, {15, "up3KiHan1TextDel.png"}, {16, "up3KiHan2TextDel.png"}};
+    const auto [icon, question] = item < CLOTH_BASIC ? Pictures{item, nullptr} : LastSets[item - CLOTH_BASIC];
     return {.icon = format("kiCloth{}.png", icon),
-            .koreanCard = format("miMaText{}.png", card),
             .koreanQuestion = question ? question : format("newTextDel{}.png", item),
             .titleKey = format("F_TITLE_SKIN{}", item),
             .textKey = format("F_BRIEF_SKIN{}_1", item),
@@ -30,7 +28,6 @@ ItemLook clothesLook(int item) {
 
 ItemLook ringLook(int ring) {
     return {.icon = format("kiSkill{}.png", ring),
-            .koreanCard = format("miItemSkillText{}.png", ring),
             .koreanQuestion = format("newTextDel{}.png", ring + 14),
             .titleKey = format("F_TITLE_SKILL{}", ring),
             .textKey = format("F_BRIEF_SKILL{}", ring)};
@@ -54,8 +51,8 @@ ItemLook lookOfItem(int kind) {
     if (kind >= IM_KIRANK1 && kind <= IM_KIRANK5)
         return rankRewardLook(kind - IM_KIRANK1 + 1);
     switch (kind) {
-    case IM_STAMINA: return {"kiStamia.png", "miStaminaText.png", "newTextDel27.png", "F_ITEM_TOOL_T1", "F_ITEM_TOOL_B1_2"};
-    case IM_MENTAL: return {"kiMental.png", "miMentalText.png", "newTextDel26.png", "F_ITEM_TOOL_T2", "F_ITEM_TOOL_B2_2"};
+    case IM_STAMINA: return {"kiStamia.png", "", "newTextDel27.png", "F_ITEM_TOOL_T1", "F_ITEM_TOOL_B1_2"};
+    case IM_MENTAL: return {"kiMental.png", "", "newTextDel26.png", "F_ITEM_TOOL_T2", "F_ITEM_TOOL_B2_2"};
     case IM_KIBALLOON1:
         return {"kiballoon1.png", "miMainSetText2.png", "newTextDel22.png", "F_BALLOON_T1", "F_BALLOON_B1_1", HubOnly};
     case IM_KIBALLOON2:

@@ -7,7 +7,7 @@ namespace shop {
 // How an entry of the storage box is shown. Packages and card packs have only an icon.
 struct ItemLook {
     std::string icon{};
-    std::string koreanCard{};     // The item card's text; for a decoration, the whole card.
+    std::string koreanCard{};     // A decoration's whole card, words and all.
     std::string koreanQuestion{}; // The text of the delete confirmation.
     std::string titleKey{};
     std::string textKey{};

@@ -16,8 +16,7 @@ void ViewItemKeep::onEnter() {
 void ViewItemKeep::createFile() {
     loadSheets({"res/New/mamaInfo/keepItem1.plist", "res/New/mamaInfo/keepItem2.plist", "res/New/mamaInfo/keepItem3.plist"});
     if (isKorean())
-        loadSheets({"res/New/mamaInfo/keepItem4.plist", "res/New/mamaInfo/keepItem5.plist", "res/New/mamaInfo/miMaText.plist",
-                    "res/New/itemShop/newPopup2.plist"});
+        loadSheets({"res/New/mamaInfo/keepItem4.plist", "res/New/mamaInfo/keepItem5.plist", "res/New/itemShop/newPopup2.plist"});
     else
         loadSheets({"res/local/local_keep1.plist", "res/local/local_keep2.plist"});
 }
