@@ -62,7 +62,7 @@ TEST_F(HubRules, OnlyTheMiddleGradesMakeNews) {
 TEST_F(HubRules, AMilestoneWhosePackDoesNotFitPaysNothingAndWaits) {
     data().m_intDailyNum = 17;
     mom().m_intCardPackLv[1] = 3;
-    EXPECT_EQ(claimMilestone(data(), 2), Award::NoRoom);
+    EXPECT_EQ(claimMilestone(data(), 2), Award::TooManyPacks);
     mom().m_intCardPackLv[1] = 0;
     mom().m_intKeepNum = mom().m_intKeepMaxNum;
     EXPECT_EQ(claimMilestone(data(), 2), Award::NoRoom);

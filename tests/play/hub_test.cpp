@@ -94,6 +94,18 @@ TEST_F(HubPlay, OnlyPostsHaveRowsAndAFullPackShelfKeepsItsPost) {
     EXPECT_EQ(waiting, "A present;Smile!;Welcome!;");
 }
 
+TEST_F(HubPlay, AnAttendancePackBeyondThreeOfItsLevelWaitsAndSaysSo) {
+    play(R"(guest GDATA_CHLEVEL_2=3 GDATA_KEEPNUM=3 GDATA_MMISSION_10=30
+            tap dailyIconEnNor.png
+            wait 0.5
+            tap 370 465
+            expect text "Too many card packs"
+            expect text "You can keep 3 of each level.\nOpen one first."
+            tap f_gOk0.png
+            expect record GDATA_CHLEVEL_2 3)");
+    EXPECT_EQ(DataCommon::getInstance()->m_intDailyCheck[0], DAILY_UNCLAIMED);
+}
+
 TEST_F(HubPlay, GreetingsAreReadFromFrontToBack) {
     play("guest");
     DataCommon& data = *DataCommon::getInstance();

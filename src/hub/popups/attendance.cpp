@@ -79,6 +79,7 @@ void Attendance::claimDaily(int slot) {
         return showPopupDaily("ERR_NET_TITLE", fmt::format("DAILY_{}", DAILY_MILESTONE_DAYS[slot]));
     case Award::AlreadyTaken: scene().playEffect(sfx::Confirm); return m_menuDailyReceive[slot]->setEnabled(false);
     case Award::TooEarly: scene().playEffect(sfx::Confirm); return showPopupDaily("ERR_NET_TITLE", "DAILY_NO");
+    case Award::TooManyPacks: return showPopupDaily("F_POPUP_56", "F_POPUP_57");
     default: return showPopupDaily("F_SBOX", "F_POPUP_58");
     }
 }

@@ -61,9 +61,10 @@ Award claimMilestone(DataCommon& data, int slot) {
 
     InfoMom& mom = *data.m_infoMom;
     const Milestone& milestone = Milestones[slot];
-    if (milestone.cardPack != 0 && didNotFit(mom.saveItem(milestone.cardPack, 1))) {
+    // The milestone waits for room, or for a pack of its level to be opened, so that its pack is never lost.
+    if (const int kept = milestone.cardPack != 0 ? mom.saveItem(milestone.cardPack, 1) : KEEP_OK; didNotFit(kept)) {
         data.up5SetDaily(slot);
-        return Award::NoRoom;
+        return kept == KEEP_PACK_MAX ? Award::TooManyPacks : Award::NoRoom;
     }
     mom.plusHappy(milestone.happiness);
     mom.moneyAdd(milestone.money);
