@@ -14,3 +14,9 @@ constexpr int languageIndex(std::string_view code) {
             return static_cast<int>(i);
     return -1;
 }
+
+/// The index in LANGUAGES of the language a code is shown in: English stands in for every other code.
+constexpr int shownLanguageIndex(std::string_view code) {
+    const int index = languageIndex(code);
+    return index >= 0 ? index : languageIndex("en");
+}

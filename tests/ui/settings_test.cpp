@@ -1,3 +1,4 @@
+#include "core/store_keys.h"
 #include "engine/edit_box.h"
 #include "services/lala.h"
 #include "support/screen_test.h"
@@ -41,6 +42,14 @@ protected:
             if (auto text = typedText(*child))
                 return text;
         return std::nullopt;
+    }
+
+    static void forEachVisible(const Node& node, const std::function<void(const Node&)>& visit) {
+        if (!node.visible())
+            return;
+        visit(node);
+        for (const NodePtr& child : node.children())
+            forEachVisible(*child, visit);
     }
 
     GspriteView& toolkit = *GspriteView::getInstance();
@@ -90,6 +99,30 @@ TEST_F(SettingsTest, ClosingOverAQuestionLeavesTheNextOpeningUsable) {
         EXPECT_EQ(closings, 2 * round);
     }
     EXPECT_EQ(data().m_intLangChange, 0);
+}
+
+// The game speaks English on a device whose language it has no texts for, and its settings say so.
+TEST_F(SettingsTest, AForeignDeviceLanguageIsShownAsEnglish) {
+    constexpr Point English{810, 576};
+    toolkit.closeEnv();
+    store().setString(store_key::Language, "es");
+    restart();
+    open();
+    EXPECT_TRUE(showsText("F_SET_LANG2"));
+    EXPECT_FALSE(showsText("F_SET_LANG1"));
+    tap(Language);
+    const Node* cursor = nullptr;
+    forEachVisible(*toolkit.m_sprEnv, [&](const Node& node) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->frameName() == "engLangBg1.png")
+            cursor = sprite;
+    });
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_TRUE(cursor->hit(English));
+    // Choosing the language already shown asks nothing.
+    tap(English);
+    tap({300, 300});
+    EXPECT_FALSE(showsText("F_SET_LANG_MSG1"));
+    EXPECT_EQ(data().m_lang, "es");
 }
 
 TEST_F(SettingsTest, TwoQuickPressesOpenNoPageThatCannotBeClosed) {

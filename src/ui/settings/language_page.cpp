@@ -23,9 +23,14 @@ std::string languageName(int index) {
 
 } // namespace
 
+// A device language that the game has no texts for is shown in English, and so the settings say.
+int SettingsPopup::shownLanguage() const {
+    return shownLanguageIndex(m_data.m_lang);
+}
+
 void SettingsPopup::initLang() {
     m_sprEnvLang = m_mainPage->addSprite({.frame = "envLangNor.png", .at = {687, 138}});
-    m_sprEnvLang->addLabel({.text = languageName(m_data.m_intLang),
+    m_sprEnvLang->addLabel({.text = languageName(shownLanguage()),
                             .koreanFont = Font1,
                             .size = byLanguage(32.f, 28), // Room for "Bahasa Indonesia" inside the button's rim.
                             .box = {254, 66},
@@ -68,7 +73,7 @@ void SettingsPopup::openLanguages() {
     setState(State::Language);
     m_sprEnvLang->setFrame("envLangTou.png");
     m_sprLangBg->show();
-    checkLang(m_data.m_intLang);
+    checkLang(shownLanguage());
 }
 
 void SettingsPopup::closeLanguages() {
@@ -92,7 +97,7 @@ void SettingsPopup::checkLang(int index) {
 }
 
 void SettingsPopup::resultLang() {
-    if (m_intEnvLangSel != m_data.m_intLang)
+    if (m_intEnvLangSel != shownLanguage())
         return m_sprLangPopup->open(ConfirmLayout);
     m_data.playEff1(sfx::Tab);
     closeLanguages();

@@ -51,6 +51,7 @@ private:
     void touchLanguages(Point point);
     void checkLang(int index);
     void resultLang();
+    int shownLanguage() const;
 
     // credits_page.cpp
     void initProduce();
