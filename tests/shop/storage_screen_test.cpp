@@ -102,7 +102,8 @@ TEST_F(StorageScreenTest, EveryCardShowsItsWordsInsideItsFrameInEveryLanguage) {
             for (int slot = 0; slot < items; ++slot) {
                 SCOPED_TRACE(testing::Message() << tab << " slot " << slot);
                 // From the top row down, so that no card covers the next slot.
-                tap({624 + 169.F * static_cast<float>(slot % 5), 714 - 174.F * static_cast<float>(slot / 5)});
+                const int column = slot % 5, row = slot / 5;
+                tap({624 + 169.F * static_cast<float>(column), 714 - 174.F * static_cast<float>(row)});
                 const bool decoration = std::string_view(tab) == "kiAllNor.png" && slot < 10;
                 if (korean && decoration)
                     continue; // One picture, words and all.
