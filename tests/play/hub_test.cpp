@@ -4,6 +4,7 @@
 #include "play/play_test.h"
 #include "playtest/screen.h"
 #include "server/members.h"
+#include "services/lala.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -13,7 +14,23 @@
 
 namespace {
 
-using HubPlay = PlayTest;
+class HubPlay : public PlayTest {
+protected:
+    // A new guest's first hub, up to the first stop of the tour, where the menu bars have just come in.
+    void walkIntoTheTour() {
+        play(R"(store TUTO 0
+                launch
+                until scene 2
+                tap 960 180
+                until frame tmLoginT.png
+                tap f_tmGuestNor1.png
+                tap f_gOk0.png
+                until frame tutoCatb1.png)");
+        for (int step = 1; step < 7; ++step)
+            play("tap f_tutoNextb1.png");
+        play("tap 960 700\ntap 960 700\nwait 0.5");
+    }
+};
 
 // The street's one sprite whose frame starts so.
 Sprite& streetSprite(std::string_view stem) {
@@ -148,17 +165,7 @@ TEST_F(HubPlay, TheTourLightsEachButtonWhereItStands) {
         {"f_tutoActivation14.png", "f_menuMamaMN.png"},     {"f_tutoActivation15.png", "f_menuCollectionN.png"},
         {"tutoActivation16.png", "f_menuStartN.png"},
     };
-    play(R"(store TUTO 0
-            launch
-            until scene 2
-            tap 960 180
-            until frame tmLoginT.png
-            tap f_tmGuestNor1.png
-            tap f_gOk0.png
-            until frame tutoCatb1.png)");
-    for (int step = 1; step < 7; ++step)
-        play("tap f_tutoNextb1.png");
-    play("tap 960 700\ntap 960 700\nwait 0.5");
+    walkIntoTheTour();
 
     std::map<std::string, std::string> misplaced;
     for (int step = 9; step < 32; ++step) {
@@ -181,6 +188,72 @@ TEST_F(HubPlay, TheTourLightsEachButtonWhereItStands) {
     }
     for (const auto& [highlight, button] : buttonOf)
         EXPECT_EQ(misplaced.contains(highlight) ? misplaced[highlight] : "never lit", "") << highlight;
+}
+
+void collectButtons(const Node& node, std::vector<const Menu*>& buttons) {
+    if (!node.visible())
+        return;
+    if (const auto* menu = dynamic_cast<const Menu*>(&node); menu && menu->enabled())
+        buttons.push_back(menu);
+    for (const NodePtr& child : node.children())
+        collectButtons(*child, buttons);
+}
+
+// The skip button stays up to the last step, so a tap meant for the start button, or any other, must never skip.
+TEST_F(HubPlay, TheSkipButtonCoversNoOtherButton) {
+    walkIntoTheTour();
+    std::set<std::string> covered;
+    for (int step = 9; step <= 33; ++step) {
+        std::vector<const Menu*> buttons;
+        collectButtons(*director().scene(), buttons);
+        const auto skip = std::ranges::find(buttons, std::string("res/New/skipNor.png"),
+                                            [](const Menu* button) { return button->normalImage()->frameName(); });
+        ASSERT_NE(skip, buttons.end()) << "step " << step;
+        for (const Menu* button : buttons)
+            if (button != *skip && button->screenBox().overlaps((*skip)->screenBox()))
+                covered.insert(button->normalImage()->frameName());
+        if (step < 33)
+            play(step < 32 ? "tap f_tutoNextb1.png\nwait 0.1" : "tap 960 700\nwait 0.1");
+    }
+    EXPECT_EQ(covered, std::set<std::string>{});
+}
+
+// Each customer's name stands on its plate over her portrait, flush with the board's outer edge, and outside
+// Korean with room for a second line.
+TEST_F(HubPlay, TheCustomersNamesLeanToTheBoardsEdgesOnTheirPlates) {
+    struct Name {
+        const char* key;
+        Rect plate;
+        bool flushLeft;
+    };
+    constexpr Name Names[] = {{"DAILY_CHAR_10", {258, 800, 204, 66}, true}, {"DAILY_CHAR_9", {1455, 800, 204, 66}, false}};
+    constexpr float Padding = 3; // around the letters of a text's picture
+    constexpr float Flush = 2 * Padding;
+    play("guest");
+    for (const char* language : {"ko", "en", "de", "th", "ar"}) {
+        DataCommon::getInstance()->m_lang = language;
+        setDisplayLanguage(language);
+        lala::reset();
+        lala::setCurrentLanguage(language);
+        play("scene 5\nwait 1\nexpect frame dailyExitNor.png");
+        for (const auto& [key, plate, flushLeft] : Names) {
+            SCOPED_TRACE(testing::Message() << language << " " << key);
+            const std::string text = lala::getString(key);
+            const std::vector<playtest::Shown> labels = playtest::lookAtScreen().labels;
+            const auto shown = std::ranges::find(labels, text, &playtest::Shown::name);
+            ASSERT_NE(shown, labels.end());
+            const auto& label = dynamic_cast<const Label&>(*shown->node);
+            const Rect box = shown->box;
+            const Rect ink = paintText(text, label.style()).drawn;
+            const Rect inkOnScreen{box.x + ink.x + Padding, box.top() - ink.top() + Padding, ink.width - 2 * Padding,
+                                   ink.height - 2 * Padding};
+            EXPECT_TRUE(plate.x <= inkOnScreen.x && inkOnScreen.right() <= plate.right() && plate.y <= inkOnScreen.y &&
+                        inkOnScreen.top() <= plate.top())
+                << inkOnScreen.x << "," << inkOnScreen.y << " " << inkOnScreen.width << "x" << inkOnScreen.height;
+            EXPECT_LE(flushLeft ? inkOnScreen.x - box.x : box.right() - inkOnScreen.right(), Flush);
+            EXPECT_EQ(box.height, std::string_view(language) == "ko" ? 50 : 70);
+        }
+    }
 }
 
 TEST_F(HubPlay, TheParrotFliesOutFacingTheSideItTookOffTo) {

@@ -136,8 +136,8 @@ void Tutorial::teachServing() {
                 guide.changeTutoF(Side::Right, 4);
                 customer.m_sprChar->hide();
                 customer.m_orderWindow.close();
-                day.mamaAction(ACTION_NOR);
-                day.m_sprTray->hide(); // The order sheet stays filled in, for the next page points at it.
+                // Served by script, unpaid: she keeps the filled pack in her hands, for the pack is drawn with her and
+                // its foods with the tray, and the order sheet and the removal buttons of the next pages are about it.
             });
     onNext([&] {
         guide.moveTo(Side::Left);

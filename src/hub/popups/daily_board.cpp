@@ -17,11 +17,13 @@ constexpr BoardText BoardTexts[] = {
     {"DAILY_BOARD_5", 30, {260, 86}, {1443, 30}},
 };
 
-void addCustomerName(Node& board, const char* key, Point at) {
+// Each name stands on its plate over its customer, flush with the board's outer edge.
+void addCustomerName(Node& board, const char* key, Point at, Align align) {
     board.addLabel({.text = lala::getString(key),
                     .koreanFont = Font1,
                     .size = byLanguage(30.f, 22),
-                    .box = {180, 50},
+                    .box = byLanguage(Size{180, 50}, {180, 70}), // room for a name of two lines
+                    .align = align,
                     .color = {255, 212, 245},
                     .outline = {2},
                     .at = at});
@@ -58,8 +60,8 @@ void DailyBoard::addDailyBoard() {
                         .box = box,
                         .outline = {2},
                         .at = at});
-    addCustomerName(board, "DAILY_CHAR_10", {270, 803});
-    addCustomerName(board, "DAILY_CHAR_9", {1467, 803});
+    addCustomerName(board, "DAILY_CHAR_10", {270, 803}, Align::Left);
+    addCustomerName(board, "DAILY_CHAR_9", {1467, 803}, Align::Right);
 
     board.addMenu({.normal = "dailyExitNor.png", .pressed = "dailyExitTou.png", .at = {1601, 875}, .onPress = [this] {
                        m_sprDailyBoard->hide();

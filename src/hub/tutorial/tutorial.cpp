@@ -15,7 +15,9 @@ constexpr int CallBarsStep = 8;      // anywhere
 constexpr int FirstTourStep = 9;
 constexpr int PointAtStartStep = 32; // anywhere
 constexpr int LastStep = 33;
-constexpr Point SkipBesideStart = {1504, 0}; // once the menu is in
+// Once the menu is in, the corner belongs to the start button and the bottom bar has no room: the skip button
+// waits over the dialog instead, clear of every button.
+constexpr Point SkipOverDialog = {1750, 640};
 
 // What each page of the tour changes; 0 keeps the highlight or the cat's pose.
 struct TourStop {
@@ -180,7 +182,7 @@ void Tutorial::callBarsIn() {
     m_sprTutoNext->setPosition(dialog.fromScreen(NextAt[1]));
     if (m_sprTutoText)
         m_sprTutoText->setPosition(dialog.fromScreen(PageAt[1]));
-    m_menuTutoSkip->setPosition(SkipBesideStart); // In the corner it would cover the start button's caption.
+    m_menuTutoSkip->setPosition(SkipOverDialog);
     showDialog(true);
 }
 
