@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -20,6 +21,10 @@ constexpr int AllChannels = -1;
 // Music that stops or gives way to another track fades out over this, and a track fades in over it, so that neither
 // clicks. The mixer steps the volume once a buffer: three steps.
 constexpr int MusicFadeMilliseconds = 60;
+// A stopped effect fades out sample by sample over this, so that it ends without a burst of highs; the channel is let go
+// some buffers later, when the fade has surely been heard.
+constexpr int EffectStopFrames = SampleRate * 5 / 1000;
+constexpr int EffectStopMilliseconds = 5 + 4 * 1000 * BufferFrames / SampleRate;
 
 using MusicPtr = std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>;
 
@@ -99,11 +104,17 @@ public:
         });
         return id;
     }
-    void stopEffect(EffectId id) override { onChannelOf(id, Mix_HaltChannel); }
+    void stopEffect(EffectId id) override {
+        onChannelOf(id, [this](int channel) { fadeOutEffect(channel); });
+    }
     void pauseEffect(EffectId id) override { onChannelOf(id, Mix_Pause); }
     void resumeEffect(EffectId id) override { onChannelOf(id, Mix_Resume); }
     void stopAllEffects() override {
-        m_worker->add([] { Mix_HaltChannel(AllChannels); });
+        m_worker->add([this] {
+            for (int channel = 0; channel < Channels; ++channel)
+                if (Mix_Playing(channel))
+                    fadeOutEffect(channel);
+        });
     }
     void pauseAllEffects() override {
         m_worker->add([] { Mix_Pause(AllChannels); });
@@ -119,6 +130,30 @@ private:
             Mix_HaltMusic();
         else
             Mix_FadeOutMusic(MusicFadeMilliseconds);
+    }
+
+    // What is paused is not heard, so it stops at once; the rest fades out within the next buffer.
+    void fadeOutEffect(int channel) {
+        m_playing.at(channel) = 0;
+        if (Mix_Paused(channel)) {
+            Mix_HaltChannel(channel);
+            return;
+        }
+        Mix_UnregisterAllEffects(channel);
+        m_fadedFrames.at(channel) = 0;
+        Mix_RegisterEffect(channel, &SoundDevice::fadeOut, nullptr, &m_fadedFrames.at(channel));
+        Mix_ExpireChannel(channel, EffectStopMilliseconds);
+    }
+
+    // Runs on the mixer's thread, on one channel's samples, in the device's format: 16 bits, two channels.
+    static void fadeOut(int /*channel*/, void* stream, int bytes, void* faded) {
+        auto* sample = static_cast<Sint16*>(stream);
+        int& frames = *static_cast<int*>(faded);
+        for (int frame = 0; frame < bytes / int(2 * sizeof(Sint16)); ++frame, ++frames) {
+            const double gain = frames < EffectStopFrames ? std::pow(std::cos(M_PI / 2 * frames / EffectStopFrames), 2) : 0;
+            for (int side = 0; side < 2; ++side, ++sample)
+                *sample = static_cast<Sint16>(std::lround(*sample * gain));
+        }
     }
 
     // Called again when the music in the way has faded out; until then, the next track waits.
@@ -162,6 +197,7 @@ private:
     bool m_musicPaused = false;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
     std::array<EffectId, Channels> m_playing{};
+    std::array<int, Channels> m_fadedFrames{}; // by the mixer's thread, after a stop
     std::optional<Workers> m_worker{1};
 };
 

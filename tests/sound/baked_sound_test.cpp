@@ -1,3 +1,4 @@
+#include "services/sound_ids.h"
 #include "services/sound_table.h"
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include <regex>
 #include <set>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -44,6 +46,22 @@ std::set<std::string> effectPaths() {
             paths.insert(effectPath(number));
     paths.erase("");
     return paths;
+}
+
+// Every file that a number can stand for.
+std::set<std::string> filesOf(std::initializer_list<std::pair<int, int>> numbers) {
+    std::set<std::string> paths;
+    for (const auto& [first, last] : numbers)
+        for (int number = first; number <= last; ++number)
+            for (int draw = 0; draw < Draws; ++draw)
+                paths.insert(effectPath(number));
+    paths.erase("");
+    return paths;
+}
+
+// Mom's sighs after a crackdown, which the game starts together with the fanfare and which wait for it.
+std::set<std::string> cheers() {
+    return filesOf({{sfx::CrackdownWonVoice, sfx::CrackdownWonVoice + 2}});
 }
 
 std::string bakedFile(const std::string& path) {
@@ -183,8 +201,131 @@ TEST_F(BakedSound, EffectsAreDistinctEvenlyLoudHeardAtOnceAndCleanAtBothEnds) {
         EXPECT_LT(peak(Span(sound).first(16)), 300);
         EXPECT_LT(peak(Span(sound).last(16)), 300);
         // A tap, a voice or a card pack that swells out of silence seems to answer late.
-        EXPECT_LE(millisecondsUntilHeard(sound), 15);
+        if (!cheers().contains(path)) {
+            EXPECT_LE(millisecondsUntilHeard(sound), 15);
+        }
         EXPECT_TRUE(heard.insert(sound).second);
+    }
+}
+
+// The effects that the game starts in one frame, as a day, the cat game and the results play them: one of each group.
+struct Together {
+    const char* what;
+    std::vector<std::set<std::string>> groups;
+};
+
+std::vector<Together> effectsStartedTogether() {
+    using namespace sfx;
+    const auto greetings = filesOf({{VoiceIn, VoiceIn + 17},
+                                    {1393, 1398},
+                                    {1481, 1487},
+                                    {SingerBoard, SingerBoard + 2},
+                                    {SingerIn, SingerIn + 5},
+                                    {ColumnistBoard, ColumnistBoard + 2},
+                                    {ColumnistIn, ColumnistIn + 3}});
+    return {
+        {"the thief gets away", {filesOf({{ThiefRobs, ThiefRobs}}), filesOf({{ThiefRobs2, ThiefRobs2}})}},
+        {"the crackdown is packed up in time", {filesOf({{CrackdownWon, CrackdownWon}}), cheers()}},
+        {"a customer comes in", {filesOf({{Arrive1, Arrive2}}), greetings}},
+        {"a sale",
+         {filesOf({{Sale, Sale}}), filesOf({{Combo1, Combo4}, {Combo5, Combo5}}),
+          filesOf({{MomPleased, MomPleased}, {MomDelighted, MomDelighted}})}},
+        {"the day's last sale", {filesOf({{Sale, Sale}}), filesOf({{DayEndGrade, DayEndGrade}})}},
+        {"a missed sale", {filesOf({{SaleFail, SaleFail}}), filesOf({{SaleFailVoice, SaleFailVoice}})}},
+        {"the teacher's sum is answered",
+         {filesOf({{PadKey, PadKey}}), filesOf({{AnswerRight, AnswerWrong}}),
+          filesOf({{VoiceSuccess + 16, VoiceSuccess + 17}, {VoiceFail + 16, VoiceFail + 17}})}},
+        {"a runner is caught as the next comes in", {filesOf({{RunnerPunch, RunnerPunch + 4}}), filesOf({{RunnerIn, RunnerIn}})}},
+        {"the schoolgirl's card", {filesOf({{Card6, Card6}}), filesOf({{Payment1, Payment1}})}},
+        {"the nurse's ring", {filesOf({{Card4, Card4}}), filesOf({{ItemSkill, ItemSkill}})}},
+        {"a wrong price in the cat game", {filesOf({{CatFail1, CatFail3}}), filesOf({{CatBoom, CatBoom}})}},
+        {"the cat game is over", {filesOf({{CatGameOver, CatGameOver}}), filesOf({{Rank3, Rank3}})}},
+    };
+}
+
+int summedPeak(Span first, Span second) {
+    int highest = 0;
+    for (size_t i = 0; i < std::max(first.size(), second.size()); ++i)
+        highest = std::max(highest, std::abs((i < first.size() ? first[i] : 0) + (i < second.size() ? second[i] : 0)));
+    return highest;
+}
+
+// Two effects that start together add up; where their peaks meet, the sum must not reach full scale.
+TEST_F(BakedSound, EffectsStartedTogetherStayAFullDecibelUnderFullScale) {
+    const double ceiling = 32768 * std::pow(10, -1 / 20.0);
+    std::map<std::string, Samples> decoded;
+    const auto sound = [&decoded](const std::string& path) -> const Samples& {
+        auto [entry, isNew] = decoded.try_emplace(path);
+        if (isNew)
+            entry->second = decode(path);
+        return entry->second;
+    };
+    for (const auto& [what, groups] : effectsStartedTogether()) {
+        SCOPED_TRACE(what);
+        for (size_t i = 0; i < groups.size(); ++i) {
+            ASSERT_FALSE(groups[i].empty());
+            for (size_t j = i + 1; j < groups.size(); ++j)
+                for (const auto& first : groups[i])
+                    for (const auto& second : groups[j]) {
+                        ASSERT_FALSE(sound(first).empty() || sound(second).empty()) << first << ", " << second;
+                        const int highest = summedPeak(sound(first), sound(second));
+                        EXPECT_LE(highest, ceiling)
+                            << first << " and " << second << " reach " << 20 * std::log10(highest / 32768.0) << " dBFS";
+                    }
+        }
+    }
+}
+
+// What lies between 300 and 3400 Hz, where speech is understood: a fourth-order Butterworth filter at either edge.
+std::vector<double> speechBand(Span samples) {
+    struct Section {
+        double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double operator()(double x) {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = std::exchange(x1, x), y2 = std::exchange(y1, y);
+            return y;
+        }
+    };
+    const auto section = [](double hertz, double q, bool high) {
+        const double w = 2 * M_PI * hertz / Rate, c = std::cos(w), alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
+        const double edge = (high ? 1 + c : 1 - c) / 2 / a0;
+        return Section{edge, (high ? -2 : 2) * edge, edge, -2 * c / a0, (1 - alpha) / a0};
+    };
+    constexpr double Q1 = 0.5412, Q2 = 1.3066;
+    std::vector<Section> sections{section(300, Q1, true), section(300, Q2, true), section(3400, Q1, false),
+                                  section(3400, Q2, false)};
+    std::vector<double> filtered;
+    for (double sample : samples) {
+        for (Section& filter : sections)
+            sample = filter(sample);
+        filtered.push_back(sample);
+    }
+    return filtered;
+}
+
+double powerOver(const std::vector<double>& samples, size_t from, size_t to) {
+    double power = 1e-9;
+    for (size_t i = from; i < std::min(to, samples.size()); ++i)
+        power += samples[i] * samples[i];
+    return power;
+}
+
+// Heard while the brass holds its last chord, and above it where speech is understood, as the brass's opening would not let it.
+TEST_F(BakedSound, TheCrackdownsCheerIsHeardClearOfItsFanfare) {
+    const Samples fanfare = decode(effectPath(sfx::CrackdownWon));
+    ASSERT_FALSE(fanfare.empty());
+    const std::vector<double> brass = speechBand(fanfare);
+    for (const auto& path : cheers()) {
+        SCOPED_TRACE(path);
+        const Samples cheer = decode(path);
+        ASSERT_FALSE(cheer.empty());
+        const double audible = peak(cheer) * std::pow(10, -30 / 20.0);
+        const auto heard = [audible](int sample) { return std::abs(sample) > audible; };
+        const size_t from = std::ranges::find_if(cheer, heard) - cheer.begin();
+        const size_t to = cheer.size() - (std::find_if(cheer.rbegin(), cheer.rend(), heard) - cheer.rbegin());
+        EXPECT_LT(from, fanfare.size() / 2) << "after the fanfare";
+        EXPECT_GE(10 * std::log10(powerOver(speechBand(cheer), from, to) / powerOver(brass, from, to)), 3)
+            << "dB above the brass";
     }
 }
 

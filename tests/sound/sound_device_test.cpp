@@ -165,6 +165,57 @@ TEST(SoundDevice, MusicFadesInAsItStartsAndOutAsItStopsOrGivesWayToAnother) {
     SDL_Quit();
 }
 
+// The largest change from one sample to the next of either side, which is what a cut leaves: a burst of highs.
+int largestStep(const Samples& stereo) {
+    int largest = 0;
+    for (size_t i = 2; i < stereo.size(); ++i)
+        largest = std::max(largest, std::abs(stereo[i] - stereo[i - 2]));
+    return largest;
+}
+
+TEST(SoundDevice, AnEffectStoppedInMidSoundFadesOutWithoutAStepLargerThanItsOwn) {
+    // Cooking sounds, as one replaces another, stopped at a few moments each.
+    constexpr const char* Stems[] = {"bus/busMakeFood1", "bus/busMakeFood3_2"};
+    constexpr int Stops = 6;
+    std::unique_ptr<Audio> device = openQuietDevice();
+    ASSERT_TRUE(device);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    ASSERT_EQ(channels, 2);
+
+    std::vector<std::vector<Samples>> stretches;
+    {
+        Recording recording;
+        for (size_t i = 0; i < std::size(Stems) * Stops; ++i) {
+            const Audio::EffectId id = device->playEffect(fmt::format("res/sound/{}.mp3", Stems[i / Stops]));
+            const size_t playedFor = size_t(rate) * channels * (15 + 7 * (i % Stops)) / 100;
+            ASSERT_TRUE(eventually([&recording, i, playedFor] {
+                const auto found = recording.stretches();
+                return found.size() == i + 1 && found.back().size() * found.back()[0].size() > playedFor;
+            }));
+            device->stopEffect(id);
+            ASSERT_TRUE(eventually([&recording] { return Mix_Playing(-1) == 0 && recording.silentNow(); }));
+        }
+        stretches = recording.stretches();
+    }
+
+    ASSERT_EQ(stretches.size(), std::size(Stems) * Stops);
+    for (size_t i = 0; i < stretches.size(); ++i) {
+        SCOPED_TRACE(fmt::format("{}, stop {}", Stems[i / Stops], i % Stops));
+        const Samples own = decoded(Stems[i / Stops]);
+        ASSERT_FALSE(own.empty());
+        Samples heard;
+        for (const Samples& buffer : stretches[i])
+            heard.insert(heard.end(), buffer.begin(), buffer.end());
+        heard.insert(heard.end(), {0, 0}); // the silence that follows
+        EXPECT_LT(heard.size(), own.size() * 9 / 10) << "not stopped in mid-sound";
+        EXPECT_LE(largestStep(heard), largestStep(own));
+    }
+    device.reset();
+    SDL_Quit();
+}
+
 TEST(SoundDevice, AVolumeHoldsForTheNextTrackAStaleIdStopsNothingAndADamagedFilePlaysNothing) {
     std::unique_ptr<Audio> device = openQuietDevice();
     ASSERT_TRUE(device);

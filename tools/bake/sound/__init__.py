@@ -44,11 +44,12 @@ class MusicJob(Job):
 class EffectJob(Job):
     layers: list
     quiet: bool
+    wait: float = 0
 
     def render(self, path):
         from . import master, recipe
 
-        master.write_effect(recipe.render(self.layers, seed=self.stem), path, self.quiet)
+        master.write_effect(recipe.render(self.layers, seed=self.stem), path, self.quiet, self.wait)
 
 
 def jobs(assets_dir):
@@ -89,8 +90,10 @@ def _effect_jobs(folder):
     for source in sorted(set(folder.glob("*.toml")) - {voices_file, parts_file}):
         for level, recipes in _load(source).items():
             quiet = _named({"normal": False, "quiet": True}, level, source)
-            for stem, layers in recipes.items():
-                yield EffectJob(stem, source, [resolve(layer, source) for layer in layers], quiet)
+            for stem, recipe in recipes.items():
+                # A table is a recipe that waits before it is heard: { wait = 0.7, layers = [...] }.
+                wait, layers = (recipe["wait"], recipe["layers"]) if isinstance(recipe, dict) else (0, recipe)
+                yield EffectJob(stem, source, [resolve(layer, source) for layer in layers], quiet, wait)
 
 
 def _load(path):

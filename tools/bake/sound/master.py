@@ -20,7 +20,8 @@ HEARD = -30  # dB under its peak; an effect that rises from below this seems lat
 MP3_FRAME = 1152
 
 
-def write_effect(sound, path, quiet):
+def write_effect(sound, path, quiet, wait=0):
+    """`wait` is silence kept before the sound, for one that the game starts together with another and that answers it."""
     _reject_silence(sound)
     sound = dsp.highpass(dsp.lowpass(sound, EFFECT_TREBLE), BASS_FLOOR)
     level = np.abs(sound) / np.abs(sound).max()
@@ -29,7 +30,7 @@ def write_effect(sound, path, quiet):
     sound = dsp.fade(sound[start:end], 0.001, 0.02)
     sound *= dsp.amplitude(QUIET_EFFECT_LEVEL if quiet else EFFECT_LEVEL) / dsp.peak_loudness(sound)
     # The coder smears a sharp attack backwards; without a moment of silence first, the file would start in mid-smear.
-    Path(path).write_bytes(_encode(_limit(np.pad(sound, dsp.samples(0.01))[None])))
+    Path(path).write_bytes(_encode(_limit(np.pad(sound, (dsp.samples(0.01 + wait), dsp.samples(0.01)))[None])))
 
 
 def write_loop(stereo, path):
