@@ -31,7 +31,9 @@ public:
     void enqueue(std::function<void()> job) override {
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));
-        if (m_idle > 0 || m_threads.size() >= MaxConnections || !startWorker())
+        // A worker that has been woken but has not yet taken its job still counts as idle, so a burst of connections
+        // needs a worker for each job that waits, not just for the first.
+        if (m_jobs.size() <= m_idle || m_threads.size() >= MaxConnections || !startWorker())
             m_wake.notify_one();
     }
 

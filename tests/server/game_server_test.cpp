@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 
 #include <deque>
+#include <regex>
 
 namespace {
 
@@ -115,6 +116,23 @@ TEST_F(Online, AWholeGameSurvivesARestartOfBothSides) {
     ASSERT_TRUE(signIn("someone else"));
     EXPECT_EQ(mom().m_intWeek, 1);
     ASSERT_TRUE(signIn("mom's id"));
+    EXPECT_EQ(snapshot(data()), played);
+}
+
+TEST_F(Online, AGameWhoseValuesComeAsNumbersIsRestoredWhole) {
+    start();
+    ASSERT_TRUE(signIn("mom"));
+    playWholeGame(data());
+    net.netShopName("mom", mom().m_strSName, {});
+    data().saveGame();
+    ASSERT_TRUE(http().drain());
+    const auto played = snapshot(data());
+    const std::string texts = send("loginFirst", "uid=mom").body;
+    const std::string numbers = std::regex_replace(texts, std::regex(R"re("(-?)0*([0-9]+)")re"), "$1$2");
+    ASSERT_THAT(numbers, testing::HasSubstr(R"("MMoney":12345678901,)"));
+
+    restart();
+    ASSERT_TRUE(restoreFromLoginReply(data(), numbers));
     EXPECT_EQ(snapshot(data()), played);
 }
 
@@ -258,6 +276,36 @@ TEST_F(Online, StallingClientsHoldUpNoOneAndAreDroppedInAFewSeconds) {
             EXPECT_TRUE(stalling[n].droppedBy(opened + 5s)) << https << " " << n;
         done = true;
         dripping.join();
+    }
+}
+
+// Each time on a fresh server with one idle worker, as after its first request: a burst of stalling connections must
+// each find a worker of its own, and the next request too.
+TEST_F(Online, ABurstOfStallingClientsHoldsUpNoOne) {
+    const auto [certificate, key] = makeCertificate();
+    constexpr int Trials = 20;
+    for (const bool https : {false, true}) {
+        const HttpTransport transport = networkTransport({.timeout = 1s, .trustedCertificates = https ? certificate : ""});
+        const auto request = [&] { return transport({gameServer->address() + "/api/loginFirst", "uid=mom"}, false); };
+        for (const int burst : {5, 50}) {
+            int late = 0;
+            Clock::duration slowest{};
+            for (int trial = 0; trial < Trials; ++trial) {
+                start(https ? server::Options{.certificate = certificate, .key = key} : server::Options{});
+                ASSERT_EQ(request().status, 200);
+                std::deque<Stalling> stalling;
+                for (int n = 0; n < burst; ++n)
+                    stalling.emplace_back(port(), "");
+                const Clock::time_point sent = Clock::now();
+                const int status = request().status;
+                const Clock::duration took = Clock::now() - sent;
+                slowest = std::max(slowest, took);
+                late += status != 200 || took >= 200ms;
+            }
+            EXPECT_EQ(late, 0) << (https ? "HTTPS, " : "HTTP, ") << burst << " stalling: " << late << " of " << Trials
+                               << " late, the slowest after "
+                               << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
+        }
     }
 }
 
