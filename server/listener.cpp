@@ -205,6 +205,15 @@ private:
     }
 };
 
+/// Whether every Content-Length header says the same: two that differ leave it open where the body ends.
+bool agreedLength(const httplib::Request& request) {
+    const std::string first = request.get_header_value("Content-Length");
+    for (std::size_t n = 1; n < request.get_header_value_count("Content-Length"); ++n)
+        if (request.get_header_value("Content-Length", n) != first)
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<httplib::Server> makeListener(const Options& options) {
@@ -226,7 +235,7 @@ std::unique_ptr<httplib::Server> makeListener(const Options& options) {
     // The cap holds only for a body whose real length is declared up front.
     listener->set_payload_max_length(MaxBodyBytes);
     listener->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
+        if (request.has_header("Content-Length") && agreedLength(request) && !request.has_header("Transfer-Encoding") &&
             !request.has_header("Content-Encoding"))
             return httplib::Server::HandlerResponse::Unhandled;
         response.status = 400;

@@ -52,6 +52,21 @@ public:
         return recv(m_socket, &byte, 1, MSG_DONTWAIT) == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
     }
 
+    /// What the server sent until it closed the connection, or until then.
+    std::string received(Clock::time_point deadline) const {
+        std::string bytes;
+        char buffer[512];
+        for (pollfd waiting{.fd = m_socket, .events = POLLIN, .revents = 0};
+             poll(&waiting, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count())) >
+             0;) {
+            const ssize_t got = recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got <= 0)
+                break;
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+        return bytes;
+    }
+
 private:
     int m_socket;
 };
@@ -150,6 +165,14 @@ TEST_F(Online, ABadRequestIsRefusedAndChangesNothing) {
         EXPECT_EQ(send(path, "uid=&SName=a&postId=1&rankPoint=1").status, 400) << path;
     EXPECT_EQ(send("SName", "uid=' OR ''%3D'&SName=a").status, 404);
     EXPECT_FALSE(send("saveData", form + "&padding=" + std::string(20'000, 'x')).succeeded());
+    // Two lengths that differ leave it open where the body ends.
+    for (const char* lengths : {"7\r\nContent-Length: 5", "5\r\nContent-Length: 7"}) {
+        const Stalling client(port(), "POST /api/loginFirst HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                      "Content-Length: "s +
+                                          lengths + "\r\n\r\nuid=eve");
+        EXPECT_EQ(client.received(Clock::now() + 2s).substr(0, 13), "HTTP/1.1 400 ") << lengths;
+    }
+    EXPECT_FALSE(server::Members(folder / "server.db").known("eve") || server::Members(folder / "server.db").known("e"));
     EXPECT_EQ(send("loginFirst", "uid=mom").body, before);
 }
 
@@ -169,6 +192,8 @@ TEST_F(Online, UserIdsAndShopNamesThatNoPlayerHasAreRefused) {
         {"a%00b", std::string("a\0b", 3)},
         {"a%0Ab", "a\nb"},
         {"%7F", "\x7F"},
+        {"%C2%80", "\xC2\x80"}, // the first and the last of the second set of control characters
+        {"a%C2%9F", "a\xC2\x9F"},
     };
     for (const auto& [sent, read] : badIds) {
         for (const Endpoint& endpoint : server::endpoints())
@@ -176,13 +201,13 @@ TEST_F(Online, UserIdsAndShopNamesThatNoPlayerHasAreRefused) {
                 << endpoint.path << " " << sent;
         EXPECT_FALSE(server::Members(folder / "server.db").known(read)) << sent;
     }
-    for (const char* uid : {"%EB%A7%88%EB%A7%88", "%20%20"})
+    for (const char* uid : {"%EB%A7%88%EB%A7%88", "%20%20", "%C2%A0"})
         EXPECT_EQ(send("loginFirst", "uid="s + uid).status, 200) << uid;
     EXPECT_EQ(send("loginFirst", "uid=" + longest).status, 200);
 
     // Twelve characters fit the game's name field, whatever their bytes.
     const std::string twelve = "%EA%B0%80%EA%B0%80%EA%B0%80%EA%B0%80%EA%B0%80%EA%B0%80abcdef";
-    for (const std::string& name : {twelve + "g", "a%09b"s, "a%00"s, "%ff"s, ""s})
+    for (const std::string& name : {twelve + "g", "a%09b"s, "a%00"s, "%ff"s, "a%C2%85"s, ""s})
         EXPECT_EQ(send("SName", "uid=mom&SName=" + name).status, 400) << name;
     EXPECT_EQ(send("loginFirst", "uid=mom").body, before);
     EXPECT_EQ(send("SName", "uid=mom&SName=" + twelve).status, 200);
