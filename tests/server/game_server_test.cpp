@@ -76,7 +76,7 @@ protected:
     void start(server::Options options = {}) {
         options.database = folder / "server.db";
         gameServer.emplace(options);
-        net.setBaseAddress(gameServer->address());
+        net.setBaseAddress(gameServer->address(), gameServer->gameHeader());
     }
     bool signIn(const std::string& uid) {
         bool restored = false;
@@ -85,8 +85,8 @@ protected:
         settle();
         return restored;
     }
-    HttpResponse send(const std::string& path, const std::string& body) const {
-        return networkTransport()({gameServer->address() + "/api/" + path, body}, false);
+    HttpResponse send(const std::string& path, const std::string& body, std::vector<std::string> headers = {}) const {
+        return networkTransport()({gameServer->address() + "/api/" + path, body, std::move(headers)}, false);
     }
 
     int port() const { return std::stoi(gameServer->address().substr(gameServer->address().rfind(':') + 1)); }
@@ -212,6 +212,29 @@ TEST_F(Online, UserIdsAndShopNamesThatNoPlayerHasAreRefused) {
     EXPECT_EQ(send("loginFirst", "uid=mom").body, before);
     EXPECT_EQ(send("SName", "uid=mom&SName=" + twelve).status, 200);
     EXPECT_EQ(Json::parse(send("loginFirst", "uid=mom").body)["SName"].text(), "가가가가가가abcdef");
+}
+
+// Any user of the machine can reach its port, but only the game knows the key of this start.
+TEST_F(Online, AServerInsideTheGameAnswersTheGameAndNobodyElse) {
+    start({.inGame = true});
+    const std::string earlier = gameServer->gameHeader();
+    start({.inGame = true});
+    const std::string header = gameServer->gameHeader();
+    ASSERT_THAT(header, testing::StartsWith("X-Tabbernook-Key: "));
+    ASSERT_NE(header, earlier);
+    ASSERT_TRUE(signIn("mom"));
+    const std::string before = send("loginFirst", "uid=mom", {header}).body;
+
+    mom().m_intWeek = 7;
+    const std::pair<const char*, std::string> requests[] = {
+        {"loginFirst", "uid=stranger"}, {"saveData", serverSaveForm(data())}, {"SName", "uid=mom&SName=Eve's"}};
+    for (const std::string& sent : {""s, earlier, header.substr(0, header.size() - 1), header + "0", "X-Tabbernook-Key: "s}) {
+        for (const auto& [path, body] : requests)
+            EXPECT_EQ(send(path, body, sent.empty() ? std::vector<std::string>{} : std::vector{sent}).status, 403)
+                << path << sent;
+    }
+    EXPECT_FALSE(server::Members(folder / "server.db").known("stranger"));
+    EXPECT_EQ(send("loginFirst", "uid=mom", {header}).body, before);
 }
 
 TEST_F(Online, PostsAreTakenByTheirOwnerAndWaitingOnesComeFirst) {
