@@ -73,7 +73,8 @@ std::optional<std::size_t> printableLength(std::string_view text) {
                 return std::nullopt;
             code = code << 6 | (next & 0x3F);
         }
-        if (code < Smallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF || code < ' ' || code == 0x7F)
+        if (code < Smallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF || code < ' ' ||
+            (code >= 0x7F && code <= 0x9F))
             return std::nullopt;
         at += length;
     }

@@ -4,11 +4,27 @@
 #include "server/api.h"
 #include "server/listener.h"
 
+#include <sodium.h>
+
 namespace server {
+namespace {
+
+/// 256 random bits, in hexadecimal.
+std::string randomKey() {
+    if (sodium_init() < 0)
+        throw std::runtime_error("no source of random numbers");
+    unsigned char bytes[32];
+    char hex[sizeof bytes * 2 + 1];
+    randombytes_buf(bytes, sizeof bytes);
+    return sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+}
+
+} // namespace
 
 struct GameServer::Running {
     explicit Running(const Options& options)
-        : members(options.database), listener(makeListener(options)), onFailure(options.onFailure) {}
+        : gameKey(options.inGame ? randomKey() : ""), members(options.database), listener(makeListener(options, gameKey)),
+          onFailure(options.onFailure) {}
 
     void answer(const Endpoint& endpoint, const httplib::Request& request, httplib::Response& response) {
         try {
@@ -25,12 +41,14 @@ struct GameServer::Running {
         }
     }
 
+    std::string gameKey;
     std::mutex mutex;
     Members members;
     std::unique_ptr<httplib::Server> listener;
     std::function<void(const std::string&)> onFailure;
     std::thread thread;
     std::string address;
+    std::string gameHeader = gameKey.empty() ? "" : fmt::format("{}: {}", GameKeyHeader, gameKey);
 };
 
 GameServer::GameServer(const Options& options) : m_running(std::make_unique<Running>(options)) {
@@ -63,6 +81,10 @@ const std::string& GameServer::address() const {
 
 const std::string& GameServer::setAsideAs() const {
     return m_running->members.setAsideAs();
+}
+
+const std::string& GameServer::gameHeader() const {
+    return m_running->gameHeader;
 }
 
 } // namespace server

@@ -12,6 +12,9 @@ struct Options {
     int port = 0;              // 0 takes a free one
     std::string certificate{}; // with a key (both PEM files) the server speaks HTTPS
     std::string key{};
+    /// A server inside the game answers only requests that carry the key it makes at its start (gameHeader()), which
+    /// no other user of the machine can know. Any other answers everyone.
+    bool inGame = false;
     /// Told the reason, on a thread of the server, when a request fails through no fault of its own, as on a full disk.
     std::function<void(const std::string&)> onFailure{};
 };
@@ -28,6 +31,9 @@ public:
     const std::string& address() const;
     /// The name now of the database file that was set aside; empty when there was none.
     const std::string& setAsideAs() const;
+    /// The header line that the game sends with each request to a server inside it; empty for any other server.
+    /// It holds the only thing that lets a request in, so it is never logged.
+    const std::string& gameHeader() const;
 
 private:
     struct Running;

@@ -5,6 +5,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sodium.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int Forbidden = 403;
 constexpr std::size_t MaxBodyBytes = 8192; // a save form is about 2,500
 // Each connection has a worker until it is answered or dropped, so a hundred stalling ones leave room for everyone else.
 // Beyond this many at once, connections wait for a worker.
@@ -31,7 +33,9 @@ public:
     void enqueue(std::function<void()> job) override {
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));
-        if (m_idle > 0 || m_threads.size() >= MaxConnections || !startWorker())
+        // A worker that has been woken but has not yet taken its job still counts as idle, so a burst of connections
+        // needs a worker for each job that waits, not just for the first.
+        if (m_jobs.size() <= m_idle || m_threads.size() >= MaxConnections || !startWorker())
             m_wake.notify_one();
     }
 
@@ -203,9 +207,24 @@ private:
     }
 };
 
+/// Whether every Content-Length header says the same: two that differ leave it open where the body ends.
+bool agreedLength(const httplib::Request& request) {
+    const std::string first = request.get_header_value("Content-Length");
+    for (std::size_t n = 1; n < request.get_header_value_count("Content-Length"); ++n)
+        if (request.get_header_value("Content-Length", n) != first)
+            return false;
+    return true;
+}
+
+/// Compared in a time that does not tell how much of it was right.
+bool carriesKey(const httplib::Request& request, const std::string& gameKey) {
+    const std::string sent = request.get_header_value(GameKeyHeader);
+    return sent.size() == gameKey.size() && sodium_memcmp(sent.data(), gameKey.data(), sent.size()) == 0;
+}
+
 } // namespace
 
-std::unique_ptr<httplib::Server> makeListener(const Options& options) {
+std::unique_ptr<httplib::Server> makeListener(const Options& options, const std::string& gameKey) {
     std::unique_ptr<httplib::Server> listener;
     if (options.certificate.empty())
         listener = std::make_unique<Listener<httplib::Server>>();
@@ -223,8 +242,12 @@ std::unique_ptr<httplib::Server> makeListener(const Options& options) {
 
     // The cap holds only for a body whose real length is declared up front.
     listener->set_payload_max_length(MaxBodyBytes);
-    listener->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
+    listener->set_pre_routing_handler([gameKey](const httplib::Request& request, httplib::Response& response) {
+        if (!gameKey.empty() && !carriesKey(request, gameKey)) {
+            response.status = Forbidden;
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (request.has_header("Content-Length") && agreedLength(request) && !request.has_header("Transfer-Encoding") &&
             !request.has_header("Content-Encoding"))
             return httplib::Server::HandlerResponse::Unhandled;
         response.status = 400;

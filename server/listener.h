@@ -12,8 +12,12 @@ namespace server {
 /// so that slow and silent connections hold no one else up.
 inline constexpr std::chrono::seconds RequestDeadline{3};
 
+/// Where a request to a server inside the game carries the key of this start.
+inline constexpr char GameKeyHeader[] = "X-Tabbernook-Key";
+
 /// Plain HTTP, or HTTPS with the options' certificate; one request a connection, each on a worker of its own.
+/// With a game key, any request without it in GameKeyHeader is refused with 403 before it is read further.
 /// Throws std::runtime_error when the certificate cannot be used.
-std::unique_ptr<httplib::Server> makeListener(const Options& options);
+std::unique_ptr<httplib::Server> makeListener(const Options& options, const std::string& gameKey);
 
 } // namespace server

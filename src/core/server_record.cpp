@@ -177,7 +177,7 @@ std::string serverSaveForm(DataCommon& data) {
 bool restoreFromLoginReply(DataCommon& data, std::optional<std::string_view> reply) {
     const Json root = Json::parse(reply.value_or(""));
     // Missing values read as 0, so an error object would restore an empty game and the next save would keep it.
-    if (!root["MLevel"].isText())
+    if (const Json level = root["MLevel"]; !level.isText() && !level.isNumber())
         return false;
 
     InfoMom& mom = *data.m_infoMom;

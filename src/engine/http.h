@@ -9,11 +9,13 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 /// A form post.
 struct HttpRequest {
     std::string url;
     std::string body;
+    std::vector<std::string> headers{}; // more lines, such as "Name: value"
 
     /// The address from the first slash after the host on.
     std::string_view path() const;

@@ -76,6 +76,13 @@ HttpResponse perform(const HttpRequest& request, const HttpLimits& limits, const
     if (!limits.trustedCertificates.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, limits.trustedCertificates.c_str());
 
+    curl_slist* lines = nullptr;
+    for (const std::string& line : request.headers)
+        if (curl_slist* longer = curl_slist_append(lines, line.c_str()))
+            lines = longer;
+    const Owned<curl_slist> ownedLines(lines, curl_slist_free_all);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, lines);
+
     Download download{.body = {}, .maxBytes = limits.maxReplyBytes};
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());

@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 
 #include <cstdlib>
+#include <limits>
 
 // A value, and the document that it lives in.
 struct Json::Node {
@@ -45,18 +46,35 @@ bool Json::isText() const {
 bool Json::isInteger() const {
     return m_node && m_node->value.IsInt64();
 }
+bool Json::isNumber() const {
+    return m_node && m_node->value.IsNumber();
+}
 
 std::string Json::text() const {
     return isText() ? std::string(m_node->value.GetString(), m_node->value.GetStringLength()) : "";
 }
 int Json::integer() const {
-    return isInteger() ? saturate(m_node->value.GetInt64()) : 0;
+    return isNumber() ? saturate(number64()) : 0;
 }
 int Json::decimal() const {
-    return leadingNumber(text());
+    return saturate(decimal64());
 }
 std::int64_t Json::decimal64() const {
-    return leadingNumber64(text());
+    return isNumber() ? number64() : leadingNumber64(text());
+}
+
+std::int64_t Json::number64() const {
+    const rapidjson::Value& value = m_node->value;
+    if (value.IsInt64())
+        return value.GetInt64();
+    if (value.IsUint64())
+        return std::numeric_limits<std::int64_t>::max();
+    // A fraction, an exponent or too many digits
+    constexpr double Limit = 0x1p63;
+    const double number = value.GetDouble();
+    if (number >= Limit)
+        return std::numeric_limits<std::int64_t>::max();
+    return number < -Limit ? std::numeric_limits<std::int64_t>::min() : static_cast<std::int64_t>(number);
 }
 
 std::int64_t leadingNumber64(std::string_view text) {

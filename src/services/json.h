@@ -19,16 +19,21 @@ public:
     bool isObject() const;
     bool isText() const;
     bool isInteger() const;
+    /// Whole or not.
+    bool isNumber() const;
     std::string text() const;
-    /// A JSON integer.
+    /// A JSON number, without its fraction.
     int integer() const;
-    /// A JSON text that begins with a decimal number.
+    /// A JSON text that begins with a decimal number, or a JSON number without its fraction.
     int decimal() const;
     std::int64_t decimal64() const;
 
 private:
     struct Node;
     explicit Json(Node node);
+
+    /// Called on a number only; one that does not fit gives the nearest that does.
+    std::int64_t number64() const;
 
     std::shared_ptr<const Node> m_node;
 };

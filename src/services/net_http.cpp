@@ -37,10 +37,11 @@ NetHttp* NetHttp::getInstance() {
     return &client;
 }
 
-void NetHttp::setBaseAddress(std::string address) {
+void NetHttp::setBaseAddress(std::string address, std::string header) {
     while (address.ends_with('/'))
         address.pop_back();
     m_baseAddress = std::move(address);
+    m_header = std::move(header);
 }
 
 void NetHttp::post(std::string_view path, std::string form, ReplyCallback callback) const {
@@ -53,7 +54,11 @@ void NetHttp::post(std::string_view path, std::string form, ReplyCallback callba
         if (callback)
             callback(reply);
     };
-    http().post({.url = m_baseAddress + std::string(path), .body = std::move(form)}, std::move(completion));
+    std::vector<std::string> headers;
+    if (!m_header.empty())
+        headers.push_back(m_header);
+    http().post({.url = m_baseAddress + std::string(path), .body = std::move(form), .headers = std::move(headers)},
+                std::move(completion));
 }
 
 void NetHttp::netLogin(const std::string& uid, const std::string& email, const std::string& name, const std::string& osModel,

@@ -15,8 +15,8 @@ class NetHttp {
 public:
     static NetHttp* getInstance();
 
-    /// "https://host", without a trailing slash.
-    void setBaseAddress(std::string address);
+    /// "https://host", without a trailing slash, and a header line that goes with every request to it (empty for none).
+    void setBaseAddress(std::string address, std::string header = {});
 
     /// The reply is the saved game: hand it to restoreFromLoginReply (core/server_record.h).
     void netLogin(const std::string& uid, const std::string& email, const std::string& name, const std::string& osModel,
@@ -40,6 +40,7 @@ private:
     void post(std::string_view path, std::string form, ReplyCallback callback = {}) const;
 
     std::string m_baseAddress;
+    std::string m_header;
 };
 
 /// A text as the value of a form field: all but ASCII letters, digits and "-_.~" is percent-encoded.

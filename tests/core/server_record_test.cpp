@@ -48,11 +48,12 @@ TEST_F(ServerRecord, SetsTravelByWhatTheyAreAndNotByTheirSlot) {
 TEST_F(ServerRecord, ASparseReplyIsReadForgivinglyAndCompleted) {
     mom().m_intBrave = 9;
     ASSERT_TRUE(restoreFromLoginReply(data(), R"({"MLevel": " 50  ", "MCloth1": "16", "MPop": "20x", "MMoney": "200000",
-        "MWeek": "99999999999999999999999", "MHappy": "4", "MBrave": 5, "rankPoint": 1500, "rankReward1": "0", "MCard": [7], "Tring": {},
+        "MWeek": "99999999999999999999999", "MHappy": "4", "MBrave": 5, "MItem1": 2.9, "MItem2": -3e20, "rankPoint": 1500, "rankReward1": "0", "MCard": [7], "Tring": {},
         "TMain": [{"Main3": "011010", "Main5": "1"}], "SMain": [{"SMain3": "10"}], "Mmission": [{"mMiss10": "3"}]})"));
     EXPECT_EQ(std::tuple(mom().m_int_staminaMax, mom().m_intGameRating, mom().m_intSkillOpen[2]),
               std::tuple(350, RATING_INT_C, 1));
-    EXPECT_EQ(std::tuple(mom().m_intWeek, mom().m_intHappy, mom().m_intBrave), std::tuple(INT_MAX, 12, 0));
+    EXPECT_EQ(std::tuple(mom().m_intWeek, mom().m_intHappy, mom().m_intBrave), std::tuple(INT_MAX, 12, 5));
+    EXPECT_THAT(mom().m_intItemInstallSet, ElementsAre(2, INT_MIN));
     EXPECT_EQ(std::pair(mom().m_intRankPoint, mom().m_intRankReward[0]), std::pair(1500, 0));
     EXPECT_THAT((std::array{mom().m_intRemoveAd, mom().m_intPackage0, mom().m_intDog, mom().m_intFat}), ElementsAre(0, 1, 1, 0));
     EXPECT_THAT(mom().m_intClothSet, ElementsAre(0, 0, 0, 0, 16, 0));

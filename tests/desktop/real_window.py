@@ -273,12 +273,14 @@ def member_run(bin_dir, folder):
     # A game from before attendance counted is brought up to date when it is loaded, which the next save shows.
     with closing(sqlite3.connect(database)) as server, server:
         server.executemany("UPDATE records SET value = ? WHERE key = ?", [("5", "MHappy"), ("0", "mMiss10")])
-    with SlowPostBox(bin_dir, database) as address, Game(bin_dir, folder, "--server", address) as game:
+    door = SlowPostBox(bin_dir, database)
+    with door as address, Game(bin_dir, folder, "--server", address) as game:
         game.reach(TITLE_MENU)
         game.reach(HUB, TOUCH_TO_START)
         game.process.terminate()  # As closing the window does.
         game.expect_clean_end()
     assert record() == {"MHappy": "15", "mMiss10": "11111110"}, record()
+    assert door.keys == [], door.keys  # The key of a server inside the game is for that server alone.
 
 
 class SlowPostBox:
@@ -287,9 +289,12 @@ class SlowPostBox:
     def __init__(self, bin_dir, database):
         self.server = subprocess.Popen([bin_dir / "tabbernook-server", "--db", database], stdout=subprocess.PIPE, text=True)
         backend = self.server.stdout.readline().split()[-1]
+        self.keys = []
+        keys = self.keys
 
         class Door(http.server.BaseHTTPRequestHandler):
             def do_POST(self):
+                keys.extend(self.headers.get_all("X-Tabbernook-Key", []))
                 body = self.rfile.read(int(self.headers["Content-Length"]))
                 if self.path.endswith("LoadPostData"):
                     time.sleep(2)

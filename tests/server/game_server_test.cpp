@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 
 #include <deque>
+#include <regex>
 
 namespace {
 
@@ -51,6 +52,21 @@ public:
         return recv(m_socket, &byte, 1, MSG_DONTWAIT) == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
     }
 
+    /// What the server sent until it closed the connection, or until then.
+    std::string received(Clock::time_point deadline) const {
+        std::string bytes;
+        char buffer[512];
+        for (pollfd waiting{.fd = m_socket, .events = POLLIN, .revents = 0};
+             poll(&waiting, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count())) >
+             0;) {
+            const ssize_t got = recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got <= 0)
+                break;
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+        return bytes;
+    }
+
 private:
     int m_socket;
 };
@@ -60,7 +76,7 @@ protected:
     void start(server::Options options = {}) {
         options.database = folder / "server.db";
         gameServer.emplace(options);
-        net.setBaseAddress(gameServer->address());
+        net.setBaseAddress(gameServer->address(), gameServer->gameHeader());
     }
     bool signIn(const std::string& uid) {
         bool restored = false;
@@ -69,8 +85,8 @@ protected:
         settle();
         return restored;
     }
-    HttpResponse send(const std::string& path, const std::string& body) const {
-        return networkTransport()({gameServer->address() + "/api/" + path, body}, false);
+    HttpResponse send(const std::string& path, const std::string& body, std::vector<std::string> headers = {}) const {
+        return networkTransport()({gameServer->address() + "/api/" + path, body, std::move(headers)}, false);
     }
 
     int port() const { return std::stoi(gameServer->address().substr(gameServer->address().rfind(':') + 1)); }
@@ -118,6 +134,23 @@ TEST_F(Online, AWholeGameSurvivesARestartOfBothSides) {
     EXPECT_EQ(snapshot(data()), played);
 }
 
+TEST_F(Online, AGameWhoseValuesComeAsNumbersIsRestoredWhole) {
+    start();
+    ASSERT_TRUE(signIn("mom"));
+    playWholeGame(data());
+    net.netShopName("mom", mom().m_strSName, {});
+    data().saveGame();
+    ASSERT_TRUE(http().drain());
+    const auto played = snapshot(data());
+    const std::string texts = send("loginFirst", "uid=mom").body;
+    const std::string numbers = std::regex_replace(texts, std::regex(R"re("(-?)0*([0-9]+)")re"), "$1$2");
+    ASSERT_THAT(numbers, testing::HasSubstr(R"("MMoney":12345678901,)"));
+
+    restart();
+    ASSERT_TRUE(restoreFromLoginReply(data(), numbers));
+    EXPECT_EQ(snapshot(data()), played);
+}
+
 TEST_F(Online, ABadRequestIsRefusedAndChangesNothing) {
     start();
     ASSERT_TRUE(signIn("mom"));
@@ -132,6 +165,14 @@ TEST_F(Online, ABadRequestIsRefusedAndChangesNothing) {
         EXPECT_EQ(send(path, "uid=&SName=a&postId=1&rankPoint=1").status, 400) << path;
     EXPECT_EQ(send("SName", "uid=' OR ''%3D'&SName=a").status, 404);
     EXPECT_FALSE(send("saveData", form + "&padding=" + std::string(20'000, 'x')).succeeded());
+    // Two lengths that differ leave it open where the body ends.
+    for (const char* lengths : {"7\r\nContent-Length: 5", "5\r\nContent-Length: 7"}) {
+        const Stalling client(port(), "POST /api/loginFirst HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                      "Content-Length: "s +
+                                          lengths + "\r\n\r\nuid=eve");
+        EXPECT_EQ(client.received(Clock::now() + 2s).substr(0, 13), "HTTP/1.1 400 ") << lengths;
+    }
+    EXPECT_FALSE(server::Members(folder / "server.db").known("eve") || server::Members(folder / "server.db").known("e"));
     EXPECT_EQ(send("loginFirst", "uid=mom").body, before);
 }
 
@@ -151,6 +192,8 @@ TEST_F(Online, UserIdsAndShopNamesThatNoPlayerHasAreRefused) {
         {"a%00b", std::string("a\0b", 3)},
         {"a%0Ab", "a\nb"},
         {"%7F", "\x7F"},
+        {"%C2%80", "\xC2\x80"}, // the first and the last of the second set of control characters
+        {"a%C2%9F", "a\xC2\x9F"},
     };
     for (const auto& [sent, read] : badIds) {
         for (const Endpoint& endpoint : server::endpoints())
@@ -158,17 +201,40 @@ TEST_F(Online, UserIdsAndShopNamesThatNoPlayerHasAreRefused) {
                 << endpoint.path << " " << sent;
         EXPECT_FALSE(server::Members(folder / "server.db").known(read)) << sent;
     }
-    for (const char* uid : {"%EB%A7%88%EB%A7%88", "%20%20"})
+    for (const char* uid : {"%EB%A7%88%EB%A7%88", "%20%20", "%C2%A0"})
         EXPECT_EQ(send("loginFirst", "uid="s + uid).status, 200) << uid;
     EXPECT_EQ(send("loginFirst", "uid=" + longest).status, 200);
 
     // Twelve characters fit the game's name field, whatever their bytes.
     const std::string twelve = "%EA%B0%80%EA%B0%80%EA%B0%80%EA%B0%80%EA%B0%80%EA%B0%80abcdef";
-    for (const std::string& name : {twelve + "g", "a%09b"s, "a%00"s, "%ff"s, ""s})
+    for (const std::string& name : {twelve + "g", "a%09b"s, "a%00"s, "%ff"s, "a%C2%85"s, ""s})
         EXPECT_EQ(send("SName", "uid=mom&SName=" + name).status, 400) << name;
     EXPECT_EQ(send("loginFirst", "uid=mom").body, before);
     EXPECT_EQ(send("SName", "uid=mom&SName=" + twelve).status, 200);
     EXPECT_EQ(Json::parse(send("loginFirst", "uid=mom").body)["SName"].text(), "가가가가가가abcdef");
+}
+
+// Any user of the machine can reach its port, but only the game knows the key of this start.
+TEST_F(Online, AServerInsideTheGameAnswersTheGameAndNobodyElse) {
+    start({.inGame = true});
+    const std::string earlier = gameServer->gameHeader();
+    start({.inGame = true});
+    const std::string header = gameServer->gameHeader();
+    ASSERT_THAT(header, testing::StartsWith("X-Tabbernook-Key: "));
+    ASSERT_NE(header, earlier);
+    ASSERT_TRUE(signIn("mom"));
+    const std::string before = send("loginFirst", "uid=mom", {header}).body;
+
+    mom().m_intWeek = 7;
+    const std::pair<const char*, std::string> requests[] = {
+        {"loginFirst", "uid=stranger"}, {"saveData", serverSaveForm(data())}, {"SName", "uid=mom&SName=Eve's"}};
+    for (const std::string& sent : {""s, earlier, header.substr(0, header.size() - 1), header + "0", "X-Tabbernook-Key: "s}) {
+        for (const auto& [path, body] : requests)
+            EXPECT_EQ(send(path, body, sent.empty() ? std::vector<std::string>{} : std::vector{sent}).status, 403)
+                << path << sent;
+    }
+    EXPECT_FALSE(server::Members(folder / "server.db").known("stranger"));
+    EXPECT_EQ(send("loginFirst", "uid=mom", {header}).body, before);
 }
 
 TEST_F(Online, PostsAreTakenByTheirOwnerAndWaitingOnesComeFirst) {
@@ -258,6 +324,36 @@ TEST_F(Online, StallingClientsHoldUpNoOneAndAreDroppedInAFewSeconds) {
             EXPECT_TRUE(stalling[n].droppedBy(opened + 5s)) << https << " " << n;
         done = true;
         dripping.join();
+    }
+}
+
+// Each time on a fresh server with one idle worker, as after its first request: a burst of stalling connections must
+// each find a worker of its own, and the next request too.
+TEST_F(Online, ABurstOfStallingClientsHoldsUpNoOne) {
+    const auto [certificate, key] = makeCertificate();
+    constexpr int Trials = 20;
+    for (const bool https : {false, true}) {
+        const HttpTransport transport = networkTransport({.timeout = 1s, .trustedCertificates = https ? certificate : ""});
+        const auto request = [&] { return transport({gameServer->address() + "/api/loginFirst", "uid=mom"}, false); };
+        for (const int burst : {5, 50}) {
+            int late = 0;
+            Clock::duration slowest{};
+            for (int trial = 0; trial < Trials; ++trial) {
+                start(https ? server::Options{.certificate = certificate, .key = key} : server::Options{});
+                ASSERT_EQ(request().status, 200);
+                std::deque<Stalling> stalling;
+                for (int n = 0; n < burst; ++n)
+                    stalling.emplace_back(port(), "");
+                const Clock::time_point sent = Clock::now();
+                const int status = request().status;
+                const Clock::duration took = Clock::now() - sent;
+                slowest = std::max(slowest, took);
+                late += status != 200 || took >= 200ms;
+            }
+            EXPECT_EQ(late, 0) << (https ? "HTTPS, " : "HTTP, ") << burst << " stalling: " << late << " of " << Trials
+                               << " late, the slowest after "
+                               << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
+        }
     }
 }
 

@@ -91,10 +91,14 @@ Driver::Driver(const Options& options)
     setAudio(std::make_unique<ListeningAudio>(m_journal.sounds));
     installHost(&m_host);
     if (options.server.empty())
-        m_server = std::make_unique<server::GameServer>(server::Options{.database = m_options.dataDir + "/server.db"});
+        m_server =
+            std::make_unique<server::GameServer>(server::Options{.database = m_options.dataDir + "/server.db", .inGame = true});
     if (m_server && !m_server->setAsideAs().empty())
         notices().tellSetAside(m_server->setAsideAs());
-    NetHttp::getInstance()->setBaseAddress(m_server ? m_server->address() : options.server);
+    if (m_server)
+        NetHttp::getInstance()->setBaseAddress(m_server->address(), m_server->gameHeader());
+    else
+        NetHttp::getInstance()->setBaseAddress(options.server);
     http().setObserver([this](const HttpRequest& request) {
         m_journal.requests.push_back({std::string(request.path()), request.body});
     });

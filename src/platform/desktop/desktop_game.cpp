@@ -21,7 +21,10 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
     openStore();
     if (options.server.empty())
         startServer();
-    NetHttp::getInstance()->setBaseAddress(m_server ? m_server->address() : options.server);
+    if (m_server)
+        NetHttp::getInstance()->setBaseAddress(m_server->address(), m_server->gameHeader());
+    else
+        NetHttp::getInstance()->setBaseAddress(options.server); // a stand-alone one answers anyone, and is told no key
     setAudio(openSoundDevice());
 }
 
@@ -35,9 +38,10 @@ void DesktopGame::openStore() {
 
 // A member's upload is not awaited, but this server writes to the player's own disk, so she can be told.
 void DesktopGame::startServer() {
-    m_server.emplace(server::Options{.database = m_dataFolder.path() + "/server.db", .onFailure = [](const auto& reason) {
-                                         notices().tell({Store::Trouble::Kind::NotSaved, reason});
-                                     }});
+    m_server.emplace(
+        server::Options{.database = m_dataFolder.path() + "/server.db", .inGame = true, .onFailure = [](const auto& reason) {
+                            notices().tell({Store::Trouble::Kind::NotSaved, reason});
+                        }});
     if (!m_server->setAsideAs().empty())
         notices().tellSetAside(m_server->setAsideAs());
 }
