@@ -33,13 +33,13 @@ void AppShell::launch() {
 void AppShell::enterBackground() {
     if (m_DataCommon->m_intCurrentView == G_MENU_READY && m_DataCommon->m_intAdMobOk == 0)
         m_DataCommon->saveGameOnLeaving();
-    director().stopLoop();
+    director().stopInBackground();
     audio().pauseMusic();
     audio().pauseAllEffects();
 }
 
 void AppShell::enterForeground() {
-    director().startLoop();
+    director().startInForeground();
     m_DataCommon->resumeSoundAll();
 }
 

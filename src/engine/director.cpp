@@ -40,9 +40,11 @@ void Director::post(std::function<void()> task) {
     m_tasks.push_back(std::move(task));
 }
 
-void Director::startLoop() {
-    m_freshStart = m_freshStart || !m_looping;
-    m_looping = true;
+void Director::hold(bool& reason, bool holding) {
+    reason = holding;
+    const bool looping = !m_stoppedByScene && !m_inBackground;
+    m_freshStart = m_freshStart || (looping && !m_looping);
+    m_looping = looping;
 }
 
 void Director::reset() {
@@ -50,6 +52,7 @@ void Director::reset() {
     m_input.deliver();
     if (const ScenePtr old = std::exchange(m_scene, nullptr))
         old->exit();
+    m_stoppedByScene = m_inBackground = false;
     m_looping = true;
     m_freshStart = false;
     m_ended = false;
@@ -60,6 +63,7 @@ void Director::reset() {
 void Director::enterNextScene() {
     if (m_scene)
         m_scene->exit();
+    startLoop(); // Whatever the old scene was still waiting for.
     m_scene = std::exchange(m_next, nullptr);
     m_input.listen(m_scene);
     m_scene->enter();

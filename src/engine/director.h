@@ -23,8 +23,13 @@ public:
     void post(std::function<void()> task);
 
     // While the loop is stopped, tasks and input still arrive but actions and the tick stand still.
-    void stopLoop() { m_looping = false; }
-    void startLoop();
+    // The running scene stops it to await an advertisement's answer. That stop is the scene's own: leaving the scene ends
+    // it, so that an answer which never comes, or finds the scene gone, holds up no scene after it.
+    void stopLoop() { hold(m_stoppedByScene, true); }
+    void startLoop() { hold(m_stoppedByScene, false); }
+    // In the background the loop stands still whatever scene runs, until the game is back in front.
+    void stopInBackground() { hold(m_inBackground, true); }
+    void startInForeground() { hold(m_inBackground, false); }
     bool looping() const { return m_looping; }
 
     // Asks the platform to end the application after this frame.
@@ -38,13 +43,16 @@ public:
 private:
     void enterNextScene();
     void runPostedTasks();
+    void hold(bool& reason, bool holding);
 
     ScenePtr m_scene;
     ScenePtr m_next;
     Input m_input;
     std::mutex m_tasksMutex;
     std::vector<std::function<void()>> m_tasks;
-    bool m_looping = true;
+    bool m_stoppedByScene = false;
+    bool m_inBackground = false;
+    bool m_looping = true;     // Neither of the two holds it. Actions and ticks follow this while they run.
     bool m_freshStart = false; // The next step's time was spent loading or standing still.
     bool m_ended = false;
 };

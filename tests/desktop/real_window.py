@@ -242,6 +242,53 @@ def resized_run(bin_dir, folder):
         game.expect_clean_end()
 
 
+class Display:
+    """A screen of its own size, with no window manager, for the while of a run."""
+
+    def __init__(self, width, height):
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", f"{width}x{height}x24"],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+            text=True,
+        )
+        self.name = ":" + self.server.stdout.readline().strip()
+
+    def __enter__(self):
+        self.outer, os.environ["DISPLAY"] = os.environ.get("DISPLAY"), self.name
+        return self
+
+    def __exit__(self, *_):
+        os.environ.pop("DISPLAY")
+        if self.outer:
+            os.environ["DISPLAY"] = self.outer
+        self.server.terminate()
+        self.server.wait()
+
+
+def fullscreen_run(bin_dir, folder):
+    """Full screen with nobody to make it so: the window covers the screen, the picture fills it between its bars, and a
+    click lands on the button it shows."""
+    for width, height in ((1920, 1080), (1280, 1024)):
+        with Display(width, height), Game(bin_dir, folder, "--fullscreen") as game:
+            assert game.window()[1] == (width, height), game.window()
+            game.reach(HUB, TOUCH_TO_START)
+            game.click(SKIP_OR_START)
+            game.click(CLOSE_BOARD)
+            area = PictureArea(width, height)
+            shot = game.screenshot(folder / f"hub-fullscreen-{width}x{height}.png")
+            if area.left > 0 or area.top > 0:
+                area.check(shot)
+            else:
+                assert not (shot == INK).all(axis=-1).all(axis=0).any(), "a column of the picture is missing"
+            game.reach(ITEM_SHOP, CLOSE_BOARD, SHOP_BUTTON, SHOP_BUTTON)
+            game.reach(HUB, CLOSE_SHOP)
+            xdotool("key", "Escape")
+            time.sleep(1)
+            game.click(YES)
+            game.expect_clean_end()
+
+
 def damaged_run(bin_dir, folder):
     """A damaged save is kept under another name, and a notice in the player's own language waits for her click."""
     folder /= "damaged"
@@ -346,5 +393,5 @@ until scene 5
 
 if __name__ == "__main__":
     with tempfile.TemporaryDirectory() as scratch:
-        for run in (first_run, second_run, resized_run, damaged_run, member_run):
+        for run in (first_run, second_run, resized_run, fullscreen_run, damaged_run, member_run):
             run(Path(sys.argv[1]), Path(scratch))

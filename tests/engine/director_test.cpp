@@ -36,6 +36,47 @@ TEST_F(Frames, AStoppedLoopStillRunsTasksAndDoesNotCatchUp) {
     EXPECT_THAT(log, ElementsAre("action", "tick"));
 }
 
+// A scene stops its frames until an advertisement answers, and may be left before, as or after the answer comes.
+TEST_F(Frames, LeavingASceneEndsItsStopWhateverBecameOfTheAnswer) {
+    enum class Answer { BeforeLeaving, AsItIsLeft, AfterLeaving, Never };
+    for (const Answer answer : {Answer::BeforeLeaving, Answer::AsItIsLeft, Answer::AfterLeaving, Answer::Never}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        const auto waiting = std::make_shared<ListeningScene>(log, "waiting");
+        director().switchTo(waiting);
+        frames(1);
+        director().stopLoop();
+        const auto answered = waiting->guard([] { director().startLoop(); });
+        if (answer == Answer::BeforeLeaving)
+            director().post(answered);
+        frames(1);
+        const auto next = std::make_shared<ListeningScene>(log, "next");
+        next->startTick(0.1, [&] { log.emplace_back("tick"); });
+        next->run(sequence(delay(0.1), note("action")));
+        director().switchTo(next);
+        if (answer == Answer::AsItIsLeft)
+            director().post(answered);
+        frames(1);
+        if (answer == Answer::AfterLeaving)
+            director().post(answered);
+        takeLog();
+        seconds(0.2);
+        EXPECT_THAT(takeLog(), testing::IsSupersetOf({"action", "tick"}));
+        EXPECT_TRUE(director().looping());
+    }
+}
+
+TEST_F(Frames, TheBackgroundHoldsTheFramesAcrossASwitch) {
+    director().stopInBackground();
+    const auto next = std::make_shared<ListeningScene>(log, "next");
+    next->startTick(0.1, [&] { log.emplace_back("tick"); });
+    director().switchTo(next);
+    seconds(1);
+    EXPECT_THAT(log, ElementsAre("exit ", "enter next"));
+    director().startInForeground();
+    seconds(0.15);
+    EXPECT_THAT(log, ElementsAre("exit ", "enter next", "tick"));
+}
+
 TEST_F(Frames, ASwitchSilencesInputAtOnceAndTakesEffectNextFrame) {
     const auto next = std::make_shared<ListeningScene>(log, "next");
     next->loadSheets({Sheet}); // Shared with the scene that is about to unload it.

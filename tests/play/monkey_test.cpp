@@ -7,6 +7,7 @@
 #include "play/way_home.h"
 #include "playtest/players.h"
 #include "server/members.h"
+#include "services/native_call.h"
 #include "support/environment.h"
 
 #include <gtest/gtest.h>
@@ -204,5 +205,61 @@ TEST_P(MonkeyPlay, BreaksNothingAndFindsNoDeadEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyPlay, testing::ValuesIn(Players), testing::PrintToStringParamName());
+
+// How every advertisement of a stay answers. A scene awaits its answer with its frames stopped, and may be left before
+// the answer comes, or after an answer that is not the last. With none, the host gives up with a close once the stay
+// is over, since a results screen hides its way out until its video answers.
+struct AdAnswer {
+    const char* name;
+    std::vector<int> codes;
+};
+
+void PrintTo(const AdAnswer& answer, std::ostream* out) {
+    *out << answer.name;
+}
+
+const AdAnswer AdAnswers[] = {{"SuccessAndClose", {REWARD_SUCC, REWARD_CLOSE}},
+                              {"SuccessWithoutClose", {REWARD_SUCC}},
+                              {"Failure", {REWARD_LOAD_FAIL}},
+                              {"None", {}}};
+
+class VideoMonkey : public testing::TestWithParam<AdAnswer> {};
+
+TEST_P(VideoMonkey, LeavesNoSceneStoppedForTheNext) {
+    setLogLevel(LogLevel::Warning);
+    constexpr std::array VideoScenes{G_CAT_GAME, G_MENU_READY, G_BUSINESS_GAME};
+    constexpr int InputsPerStay = 40;
+    const int stays = numberFromEnvironment("TABBERNOOK_MONKEY_INPUTS", 1200) / InputsPerStay;
+    Driver driver({.seed = static_cast<unsigned>(numberFromEnvironment("TABBERNOOK_MONKEY_SEED", 1))});
+    storeGuest({{"GDATA_MONEY", 3'000'000}});
+    driver.launch();
+    WayHome way(driver);
+    Monkey monkey(driver);
+    std::map<int, int> asked; // advertisements, by the scene of the stay
+    ASSERT_NO_THROW({
+        way.reachHub();
+        for (int stay = 0; stay < stays; ++stay) {
+            const int scene = VideoScenes[stay % VideoScenes.size()];
+            driver.enterScene(scene);
+            driver.journal() = {};
+            for (int input = 0; input < InputsPerStay && driver.scene() == scene; ++input) {
+                driver.host().setNextAdResults(GetParam().codes);
+                monkey.act();
+            }
+            asked[scene] += std::ranges::count_if(driver.journal().host,
+                                                  [](const std::string& call) { return call.starts_with("NA_SHOWREWARD"); });
+            driver.host().answerAdsAsUsual();
+            if (GetParam().codes.empty())
+                host_result::advertisement(REWARD_CLOSE);
+            way.reachHub();
+        }
+        way.playDay();
+    });
+    EXPECT_GT(asked[G_CAT_GAME], 0);
+    EXPECT_GT(asked[G_BUSINESS_GAME], 0);
+    EXPECT_EQ(driver.missing(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, VideoMonkey, testing::ValuesIn(AdAnswers), testing::PrintToStringParamName());
 
 } // namespace

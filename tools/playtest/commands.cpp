@@ -91,7 +91,7 @@ void drag(Driver& driver, Words& words) {
 }
 
 void ads(Driver& driver, Words& words) {
-    std::vector<int> codes{words.integer()};
+    std::vector<int> codes;
     while (!words.empty())
         codes.push_back(words.integer());
     driver.host().setNextAdResults(codes);

@@ -10,9 +10,10 @@ std::string ScriptedHost::getInfo(const std::string& key) {
         return m_network;
     const bool advertisement =
         key == host_key::Interstitial || key == host_key::RewardedVideo || key == host_key::OtherAdvertisement;
-    if (!advertisement || m_adResults.empty())
+    if (!advertisement || !m_adResults)
         return DesktopHost::getInfo(key);
-    for (const int code : std::exchange(m_adResults, {}))
+    const std::vector<int> codes = *std::exchange(m_adResults, std::nullopt);
+    for (const int code : codes)
         host_result::advertisement(code);
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/host/desktop_host.h"
 
+#include <optional>
 #include <vector>
 
 namespace playtest {
@@ -12,7 +13,9 @@ public:
     ScriptedHost(DesktopHostOptions options, std::vector<std::string>& calls) : DesktopHost(std::move(options)), m_calls(calls) {}
 
     void setNetwork(std::string state) { m_network = std::move(state); }
+    // None at all: the next advertisement never answers.
     void setNextAdResults(std::vector<int> codes) { m_adResults = std::move(codes); }
+    void answerAdsAsUsual() { m_adResults.reset(); }
 
     std::string getInfo(const std::string& key) override;
     std::string appsFlyer(const std::string& event, const std::string& value) override;
@@ -21,7 +24,7 @@ public:
 private:
     std::vector<std::string>& m_calls;
     std::string m_network = "1";
-    std::vector<int> m_adResults;
+    std::optional<std::vector<int>> m_adResults;
 };
 
 } // namespace playtest

@@ -77,9 +77,7 @@ Window::Handlers DesktopGame::windowHandlers() {
     };
     const auto restored = [this] {
         m_minimised = false;
-        m_shell.enterForeground();
-        if (m_video) // Under a video the game stays still until the result wakes it.
-            director().stopLoop();
+        m_shell.enterForeground(); // Under a video the game stays still until the result wakes it.
     };
     const auto closed = [this] {
         if (NoticeCard* notice = notices().shown())

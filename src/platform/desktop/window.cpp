@@ -33,6 +33,24 @@ bool displayOpens() {
     return chosen || (driver != "offscreen" && driver != "dummy");
 }
 
+// As large as fits the room that the display leaves, in the picture's proportions, centred.
+SDL_Rect roomyWindow() {
+    SDL_Rect room{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &room);
+    const float scale = std::min({1.0F, LargestShareOfDisplay * static_cast<float>(room.w) / ScreenSize.width,
+                                  LargestShareOfDisplay * static_cast<float>(room.h) / ScreenSize.height});
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(ScreenSize.width * scale)),
+            static_cast<int>(std::lround(ScreenSize.height * scale))};
+}
+
+// A window manager makes a window full screen when asked. Without one nobody does, so the window is opened over the
+// whole display from the start; otherwise the picture would be laid out for the display and cut off by the window.
+SDL_Rect wholeDisplay() {
+    SDL_Rect display{0, 0, 1280, 720};
+    SDL_GetDisplayBounds(0, &display);
+    return display;
+}
+
 std::shared_ptr<SDL_Window> openWindow(const char* title, bool fullscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!displayOpens())
@@ -40,14 +58,10 @@ std::shared_ptr<SDL_Window> openWindow(const char* title, bool fullscreen) {
     SDL_DisableScreenSaver();
     SDL_StopTextInput();
 
-    SDL_Rect room{0, 0, 1280, 720};
-    SDL_GetDisplayUsableBounds(0, &room);
-    const float scale = std::min({1.0F, LargestShareOfDisplay * static_cast<float>(room.w) / ScreenSize.width,
-                                  LargestShareOfDisplay * static_cast<float>(room.h) / ScreenSize.height});
-    SDL_Window* window = SDL_CreateWindow(
-        title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(ScreenSize.width * scale)),
-        static_cast<int>(std::lround(ScreenSize.height * scale)),
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    const SDL_Rect area = fullscreen ? wholeDisplay() : roomyWindow();
+    SDL_Window* window =
+        SDL_CreateWindow(title, area.x, area.y, area.w, area.h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window)
         throw std::runtime_error(fmt::format("The game's window cannot be opened ({}).", SDL_GetError()));
     if (const SurfacePtr icon{IMG_Load(files::fullPath("res/desktop/icon.png").c_str()), SDL_FreeSurface})
