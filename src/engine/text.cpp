@@ -72,19 +72,21 @@ std::size_t numberEnd(std::string_view text, std::size_t start) {
     return end;
 }
 
-// Whether a word goes on from the end of a figure: "5 stages" or "3일", but not "2." or "(40)".
+// Whether a word goes on from the end of a figure: "5 stages", "25 s" or "3일", but not "2." or "(40)".
 bool wordFollows(std::string_view text, std::size_t at) {
-    if (at < text.size() && text[at] == ' ')
-        at = text.find_first_not_of(' ', at);
-    if (at == std::string_view::npos || at >= text.size())
+    for (const std::string_view space : {" ", "\u00A0"})
+        while (text.substr(at).starts_with(space))
+            at += space.size();
+    if (at >= text.size())
         return false;
     const gunichar next = g_utf8_get_char(text.data() + at);
     return g_unichar_isalnum(next) || g_unichar_ismark(next);
 }
 
-// A level or a count stays on the line of the word before it ("Lv.1", "مستوى 2", "price +100", "레벨15"), so that
+// A level or a count stays on the line of the word before it ("Lv.1", "مستوى 2", "price +100", "气力+50"), so that
 // where the box is too narrow for both the text shrinks instead. A figure that a word follows belongs to that word
-// ("5 stages"), a figure that begins a line stands there rightly, and a long number may wrap as any word does.
+// ("5 stages", "100%のチップ"), a figure that begins a line stands there rightly, and a long number may wrap as any
+// word does.
 void keepFiguresWithTheirWords(PangoAttrList* attributes, std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
         if (!isDigit(text[start])) {
@@ -94,15 +96,17 @@ void keepFiguresWithTheirWords(PangoAttrList* attributes, std::string_view text)
         const std::size_t end = numberEnd(text, start);
         const std::size_t figure = start > 0 && text[start - 1] == '+' ? start - 1 : start;
         const bool isShort = end - start <= LongestShortFigure;
+        const bool alone = !wordFollows(text, end < text.size() && text[end] == '%' ? end + 1 : end);
         start = end;
         if (figure == 0 || text[figure - 1] == '\n')
             continue;
         if (text[figure - 1] != ' ') {
-            forbidBreaks(attributes, g_utf8_find_prev_char(text.data(), text.data() + figure) - text.data(), figure + 1);
+            if (alone || text[figure - 1] == '.')
+                forbidBreaks(attributes, g_utf8_find_prev_char(text.data(), text.data() + figure) - text.data(), figure + 1);
             continue;
         }
         const std::size_t space = text.find_last_not_of(' ', figure - 1) + 1;
-        if (space > 0 && text[space - 1] != '\n' && isShort && !wordFollows(text, end))
+        if (space > 0 && text[space - 1] != '\n' && isShort && alone)
             forbidBreaks(attributes, space, figure + 1);
     }
 }

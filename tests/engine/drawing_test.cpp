@@ -272,12 +272,16 @@ TEST_F(Drawing, ALevelOrACountKeepsToTheWordBeforeItAndTheTextShrinksInstead) {
 // A figure that a word follows goes with that word, one that begins a line stays there, and a long number wraps as any
 // word: in a box as wide as the widest word none of them shrinks its text.
 TEST_F(Drawing, AFigureBeforeAWordOrOnALineOfItsOwnAndALongNumberWrapAtFullSize) {
-    setDisplayLanguage("en");
     const auto width = [](const std::string& text) {
         return fitText(text, {.fontFile = "", .size = 23, .box = {}, .color = White, .outline = {}}).size.width;
     };
-    for (const std::string text : {"Climb 5 ever faster stages", "You earned 250,000 won", "Stamina and Spirit\n150"}) {
+    for (const auto& [language, text] : {std::pair<const char*, std::string>{"en", "Climb 5 ever faster stages"},
+                                         {"vi", "Vừa đến đã boa 100% hóa đơn"},
+                                         {"ru", "Шанс 50% ловить беглецов 25\u00A0с"},
+                                         {"en", "You earned 250,000 won"},
+                                         {"en", "Stamina and Spirit\n150"}}) {
         SCOPED_TRACE(text);
+        setDisplayLanguage(language);
         float widest = 0;
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
