@@ -61,6 +61,14 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+std::size_t characterBefore(std::string_view text, std::size_t at) {
+    constexpr unsigned char Continuation = 0x80, Lead = 0xC0;
+    do
+        --at;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & Lead) == Continuation);
+    return at;
+}
+
 // Where the number that starts with a digit at `start` ends: "250,000" and "20.5" are one number.
 std::size_t numberEnd(std::string_view text, std::size_t start) {
     std::size_t end = start;
@@ -102,7 +110,7 @@ void keepFiguresWithTheirWords(PangoAttrList* attributes, std::string_view text)
             continue;
         if (text[figure - 1] != ' ') {
             if (alone || text[figure - 1] == '.')
-                forbidBreaks(attributes, g_utf8_find_prev_char(text.data(), text.data() + figure) - text.data(), figure + 1);
+                forbidBreaks(attributes, characterBefore(text, figure), figure + 1);
             continue;
         }
         const std::size_t space = text.find_last_not_of(' ', figure - 1) + 1;
