@@ -8,7 +8,6 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -29,6 +28,8 @@ constexpr float SmallestSize = 9;
 // Rather than shrink below this share for the sake of one long word, the word is broken.
 constexpr float BreakWordsBelow = 0.55F;
 constexpr int LargestSide = 8192;
+// A figure of no more digits than this is a level or a count, which reads wrong alone on a line.
+constexpr std::size_t LongestShortFigure = 3;
 
 template <typename T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* doomed) { Free(doomed); })>;
@@ -56,8 +57,69 @@ void forbidBreaks(PangoAttrList* attributes, std::size_t start, std::size_t end)
     pango_attr_list_insert(attributes, unbroken);
 }
 
-// Korean reads best broken at its spaces, not between any two syllables. In every language a number stays with
-// the abbreviation it follows, so that "Lv.1" never leaves its "1" alone on the next line.
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t characterBefore(std::string_view text, std::size_t at) {
+    constexpr unsigned char Continuation = 0x80, Lead = 0xC0;
+    do
+        --at;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & Lead) == Continuation);
+    return at;
+}
+
+// Where the number that starts with a digit at `start` ends: "250,000" and "20.5" are one number.
+std::size_t numberEnd(std::string_view text, std::size_t start) {
+    std::size_t end = start;
+    const auto separates = [&](std::size_t at) {
+        return (text[at] == ',' || text[at] == '.') && at + 1 < text.size() && isDigit(text[at + 1]);
+    };
+    while (end < text.size() && (isDigit(text[end]) || separates(end)))
+        ++end;
+    return end;
+}
+
+// Whether a word goes on from the end of a figure: "5 stages", "25 s" or "3일", but not "2." or "(40)".
+bool wordFollows(std::string_view text, std::size_t at) {
+    for (const std::string_view space : {" ", "\u00A0"})
+        while (text.substr(at).starts_with(space))
+            at += space.size();
+    if (at >= text.size())
+        return false;
+    const gunichar next = g_utf8_get_char(text.data() + at);
+    return g_unichar_isalnum(next) || g_unichar_ismark(next);
+}
+
+// A level or a count stays on the line of the word before it ("Lv.1", "مستوى 2", "price +100", "气力+50"), so that
+// where the box is too narrow for both the text shrinks instead. A figure that a word follows belongs to that word
+// ("5 stages", "100%のチップ"), a figure that begins a line stands there rightly, and a long number may wrap as any
+// word does.
+void keepFiguresWithTheirWords(PangoAttrList* attributes, std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+        if (!isDigit(text[start])) {
+            ++start;
+            continue;
+        }
+        const std::size_t end = numberEnd(text, start);
+        const std::size_t figure = start > 0 && text[start - 1] == '+' ? start - 1 : start;
+        const bool isShort = end - start <= LongestShortFigure;
+        const bool alone = !wordFollows(text, end < text.size() && text[end] == '%' ? end + 1 : end);
+        start = end;
+        if (figure == 0 || text[figure - 1] == '\n')
+            continue;
+        if (text[figure - 1] != ' ') {
+            if (alone || text[figure - 1] == '.')
+                forbidBreaks(attributes, characterBefore(text, figure), figure + 1);
+            continue;
+        }
+        const std::size_t space = text.find_last_not_of(' ', figure - 1) + 1;
+        if (space > 0 && text[space - 1] != '\n' && isShort && alone)
+            forbidBreaks(attributes, space, figure + 1);
+    }
+}
+
+// Korean reads best broken at its spaces, not between any two syllables.
 void keepWordsWhole(PangoLayout* layout, const std::string& text) {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     if (displayLanguage() == "ko") {
@@ -67,11 +129,7 @@ void keepWordsWhole(PangoLayout* layout, const std::string& text) {
             start = end + 1;
         }
     }
-    const auto is = [&text](std::size_t at, int (*test)(int)) { return test(static_cast<unsigned char>(text[at])) != 0; };
-    for (std::size_t stop = text.find('.', 1); stop != std::string::npos && stop + 1 < text.size();
-         stop = text.find('.', stop + 1))
-        if (is(stop + 1, std::isdigit) && !is(stop - 1, std::isspace))
-            forbidBreaks(attributes.get(), stop, stop + 2);
+    keepFiguresWithTheirWords(attributes.get(), text);
     pango_layout_set_attributes(layout, attributes.get());
 }
 
@@ -109,6 +167,18 @@ public:
     }
 
     float scale() const { return m_fontSize / ShapingSize; }
+
+    std::vector<std::string> lineTexts() const {
+        const std::string_view text = pango_layout_get_text(m_layout.get());
+        std::vector<std::string> lines;
+        for (auto line = m_lines.begin(); line != m_lines.end(); ++line) {
+            const auto start = static_cast<std::size_t>(line->glyphs->start_index);
+            const std::size_t end =
+                std::next(line) == m_lines.end() ? text.size() : static_cast<std::size_t>(std::next(line)->glyphs->start_index);
+            lines.emplace_back(text.substr(start, end - start));
+        }
+        return lines;
+    }
 
     struct Line {
         PangoLayoutLine* glyphs;
@@ -226,6 +296,10 @@ TextImage paintText(const std::string& text, const TextStyle& style) {
 
     return {std::make_shared<Picture>(pixels),
             {ink.x, block.fit().size.height - static_cast<float>(ink.y + ink.h), ink.w, ink.h}};
+}
+
+std::vector<std::string> wrapText(const std::string& text, const TextStyle& style) {
+    return Block(text, style).lineTexts();
 }
 
 std::string validUtf8(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Picture;
 
@@ -36,6 +37,8 @@ struct TextFit {
 
 TextFit fitText(const std::string& text, const TextStyle& style);
 TextImage paintText(const std::string& text, const TextStyle& style);
+// The lines the text is wrapped into, each with the space or newline that ends it.
+std::vector<std::string> wrapText(const std::string& text, const TextStyle& style);
 
 // Invalid bytes become the replacement character.
 std::string validUtf8(std::string_view text);

@@ -240,16 +240,57 @@ TEST_F(Drawing, TextShrinksIntoItsBoxAndKeepsItsSideInEveryScript) {
     }
 }
 
-TEST_F(Drawing, ALevelKeepsItsNumberOnItsLineAndShrinksInstead) {
-    setDisplayLanguage("fr");
-    const auto width = [](const char* text) {
+// A box wider than the words before the figure and narrower than all: the figure would wrap alone. A word and its
+// figure shrink into one line; Thai words run together and Chinese and Japanese break between any two characters, so
+// there the figure takes the last word or character along to the next line.
+TEST_F(Drawing, ALevelOrACountKeepsToTheWordBeforeItAndTheTextShrinksInstead) {
+    for (const auto& [language, word, figure, lines] : {std::tuple{"fr", "Nv.", "1", 1},
+                                                        {"ar", "مستوى ", "2", 1},
+                                                        {"ar", "السعر ", "+100", 1},
+                                                        {"en", "of ", "30.", 1},
+                                                        {"ru", "День ", "14", 1},
+                                                        {"vi", "Cấp ", "2", 1},
+                                                        {"ko", "레벨 ", "15", 1},
+                                                        {"th", "ซองการ์ดระดับ ", "2", 2},
+                                                        {"ja", "レベル", "3", 2},
+                                                        {"cn", "等级", "3", 2}}) {
+        SCOPED_TRACE(language);
+        setDisplayLanguage(language);
+        const std::string text = std::string(word) + figure;
+        const auto width = [](const std::string& text) {
+            return fitText(text, {.fontFile = "", .size = 23, .box = {}, .color = White, .outline = {}}).size.width;
+        };
+        const TextStyle between{
+            .fontFile = "", .size = 23, .box = {(width(word) + width(text)) / 2, 0}, .color = White, .outline = {}};
+        const std::vector<std::string> wrapped = wrapText(text, between);
+        EXPECT_EQ(wrapped.size(), lines);
+        EXPECT_NE(wrapped.back(), figure);
+        EXPECT_EQ(fitText(text, between).fontSize < 23, lines == 1);
+    }
+}
+
+// A figure that a word follows goes with that word, one that begins a line stays there, and a long number wraps as any
+// word: in a box as wide as the widest word none of them shrinks its text.
+TEST_F(Drawing, AFigureBeforeAWordOrOnALineOfItsOwnAndALongNumberWrapAtFullSize) {
+    const auto width = [](const std::string& text) {
         return fitText(text, {.fontFile = "", .size = 23, .box = {}, .color = White, .outline = {}}).size.width;
     };
-    const TextStyle between{
-        .fontFile = "", .size = 23, .box = {(width("Nv.") + width("Nv.1")) / 2, 0}, .color = White, .outline = {}};
-    const TextFit fit = fitText("Nv.1", between);
-    EXPECT_LT(fit.fontSize, 23);
-    EXPECT_LT(fit.size.height, 23 * 1.5);
+    for (const auto& [language, text] : {std::pair<const char*, std::string>{"en", "Climb 5 ever faster stages"},
+                                         {"vi", "Vừa đến đã boa 100% hóa đơn"},
+                                         {"ru", "Шанс 50% ловить беглецов 25\u00A0с"},
+                                         {"en", "You earned 250,000 won"},
+                                         {"en", "Stamina and Spirit\n150"}}) {
+        SCOPED_TRACE(text);
+        setDisplayLanguage(language);
+        float widest = 0;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+            widest = std::max(widest, width(text.substr(start, end - start)));
+            start = end + 1;
+        }
+        EXPECT_EQ(fitText(text, {.fontFile = "", .size = 23, .box = {widest + 1, 0}, .color = White, .outline = {}}).fontSize,
+                  23);
+    }
 }
 
 TEST_F(Drawing, NegativeLineSpacingDrawsLinesCloserAndAnOutlineWidensTheInk) {

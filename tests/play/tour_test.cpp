@@ -35,8 +35,13 @@ protected:
     }
 
 private:
+    static void proofread() {
+        for (const std::string& text : playtest::proofreadScreen())
+            ADD_FAILURE() << "a figure alone on a line: " << text;
+    }
+
     void stop(playtest::Driver& driver, const std::string& name) {
-        playtest::proofreadScreen();
+        proofread();
         ++m_stops;
         const char* folder = std::getenv("TABBERNOOK_TOUR_SHOTS");
         const char* wanted = std::getenv("TABBERNOOK_TOUR_STOPS");
@@ -52,7 +57,7 @@ private:
         constexpr int FramesPerGlance = 15;
         if (++m_frames % FramesPerGlance != 0)
             return;
-        playtest::proofreadScreen();
+        proofread();
         bool news = false;
         for (const playtest::Shown& label : playtest::lookAtScreen().labels) {
             std::string wording = label.name;

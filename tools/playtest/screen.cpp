@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <set>
 
 namespace playtest {
@@ -62,6 +63,24 @@ std::string keyOf(const std::string& label) {
     return key;
 }
 
+// "2", "+10" or "35." alone on a line that the text was wrapped to.
+bool leavesAFigureAlone(const std::vector<std::string>& lines) {
+    constexpr std::size_t LongestShortFigure = 3;
+    for (std::size_t at = 1; at < lines.size(); ++at) {
+        if (lines[at - 1].ends_with('\n'))
+            continue;
+        std::string_view line = lines[at];
+        while (!line.empty() && std::strchr(" \n.!?,:;)%", line.back()))
+            line.remove_suffix(1);
+        if (line.starts_with('+'))
+            line.remove_prefix(1);
+        if (!line.empty() && line.size() <= LongestShortFigure &&
+            std::ranges::all_of(line, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Screen lookAtScreen() {
@@ -90,8 +109,9 @@ std::optional<Rect> findSprite(const std::string& frame) {
     return std::nullopt;
 }
 
-void proofreadScreen() {
+std::vector<std::string> proofreadScreen() {
     constexpr float HardToRead = 17;
+    std::vector<std::string> aloneFigures;
     static std::set<std::tuple<std::string, float, float, float>> alreadyRead;
     for (const Shown& shown : lookAtScreen().labels) {
         const auto* label = dynamic_cast<const Label*>(shown.node);
@@ -106,7 +126,13 @@ void proofreadScreen() {
         if (fit.fontSize < style.size * (fit.fontSize < HardToRead ? 0.8F : 0.6F))
             logWarning("Shrunk from {} to {:.0f} points in {} x {}: {} {} {:?}", style.size, fit.fontSize, fit.size.width,
                        fit.size.height, displayLanguage(), keyOf(label->text()), label->text());
+        if (leavesAFigureAlone(wrapText(label->text(), style))) {
+            logWarning("A figure alone on a line in {} x {}: {} {} {:?}", style.box.width, style.box.height, displayLanguage(),
+                       keyOf(label->text()), label->text());
+            aloneFigures.push_back(label->text());
+        }
     }
+    return aloneFigures;
 }
 
 } // namespace playtest

@@ -30,7 +30,8 @@ bool showsText(const std::string& text);
 // The topmost sprite that shows the frame; failing that, a transparent one.
 std::optional<Rect> findSprite(const std::string& frame);
 
-// Reports letters that no font has, and logs texts that had to shrink a lot.
-void proofreadScreen();
+// Reports letters that no font has, and logs texts that had to shrink a lot. Returns the texts that wrap a figure
+// onto a line of its own, away from the word before it.
+std::vector<std::string> proofreadScreen();
 
 } // namespace playtest
