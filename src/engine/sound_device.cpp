@@ -75,25 +75,24 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    // The track before starts fading out while the next decodes, and what waited for it gives way to silence.
     void playMusic(const std::string& path) override {
         m_loader->add([this, path, file = files::fullPath(path)] {
+            m_worker->add([this] {
+                m_musicPaused = false;
+                giveWay();
+            });
             Tune tune(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
             if (!tune)
                 reportMissing(Missing::Sound, path);
             m_worker->add([this, tune = std::move(tune)] {
-                fadeOutMusic();
                 m_nextTrack = tune;
-                m_musicPaused = false;
                 startNextTrack();
             });
         });
     }
     void stopMusic() override {
-        music([this] {
-            fadeOutMusic();
-            m_nextTrack.emplace();
-            startNextTrack();
-        });
+        music([this] { giveWay(); });
     }
     void pauseMusic() override {
         music([this] {
@@ -157,6 +156,12 @@ private:
         m_loader->add([this, job = std::move(job)] { m_worker->add(job); });
     }
 
+    void giveWay() {
+        fadeOutMusic();
+        m_nextTrack.emplace();
+        startNextTrack();
+    }
+
     // What is paused is not heard, so it stops at once.
     void fadeOutMusic() {
         if (!Mix_Playing(MusicChannel))
@@ -181,6 +186,7 @@ private:
             Mix_Pause(MusicChannel);
     }
 
+    // On the mixer's thread, which tells the worker once the music has faded out.
     static void fadeMusic(int /*channel*/, void* stream, int bytes, void* self) {
         auto& device = *static_cast<SoundDevice*>(self);
         MusicFade& fade = device.m_fade;
@@ -192,8 +198,10 @@ private:
             faded |= fade.silentFrames == BufferFrames;
             return std::pow(std::sin(M_PI / 2 * fade.frames / MusicFadeFrames), 2);
         });
+        if (!faded)
+            return;
         const std::scoped_lock lock(device.m_posting);
-        if (faded && device.m_open)
+        if (device.m_open)
             device.m_worker->add([&device] { device.musicFaded(); });
     }
 
@@ -227,6 +235,7 @@ private:
         Mix_Volume(MusicChannel, m_musicVolume);
         if (!m_tune)
             return;
+        m_fadingOut = false;
         m_fade.frames = 0;
         m_fade.silentFrames = 0;
         m_fade.up = !m_musicPaused;
