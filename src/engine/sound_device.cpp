@@ -7,45 +7,67 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace {
 
 constexpr int SampleRate = 44100;
 constexpr int BufferFrames = 1024;
-constexpr int Channels = 24;
+constexpr int Channels = 24;    // for effects
+constexpr int MusicChannel = 0; // kept from the effects
+constexpr int FirstEffectChannel = 1;
 constexpr int AllChannels = -1;
-// Music that stops or gives way to another track fades out over this, and a track fades in over it, so that neither
-// clicks. The mixer steps the volume once a buffer: three steps.
+constexpr int Looping = -1;
+// Music that stops, pauses or gives way to another track fades out over this, sample by sample, and a track fades in
+// over it, so that neither clicks. A track is let go, or paused, once a whole buffer has played silent.
 constexpr int MusicFadeMilliseconds = 60;
+constexpr int MusicFadeFrames = SampleRate * MusicFadeMilliseconds / 1000;
 // A stopped effect fades out sample by sample over this, so that it ends without a burst of highs; the channel is let go
 // some buffers later, when the fade has surely been heard.
 constexpr int EffectStopFrames = SampleRate * 5 / 1000;
 constexpr int EffectStopMilliseconds = 5 + 4 * 1000 * BufferFrames / SampleRate;
 
-using MusicPtr = std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>;
+// A track is decoded whole and loops on the music channel; at most the one playing and the next are held.
+using Tune = std::shared_ptr<Mix_Chunk>;
 
-// Every call goes through one worker, in order, so that decoding a file never holds up a frame.
+// Runs on the mixer's thread: samples are 16 bits, two channels.
+template <typename Gain>
+void scale(void* stream, int bytes, Gain gain) {
+    auto* sample = static_cast<Sint16*>(stream);
+    for (int frame = 0; frame < bytes / int(2 * sizeof(Sint16)); ++frame) {
+        const double each = gain();
+        for (int side = 0; side < 2; ++side, ++sample)
+            *sample = static_cast<Sint16>(std::lround(*sample * each));
+    }
+}
+
+// Every call goes through one worker, in order, so that nothing holds up a frame. Music goes through a loader first,
+// which decodes a track without holding up the effects.
 class SoundDevice : public Audio {
 public:
     SoundDevice() {
-        Mix_AllocateChannels(Channels);
-        listening = this;
-        Mix_HookMusicFinished([] { listening->m_worker->add([] { listening->startNextTrack(); }); });
+        Mix_AllocateChannels(FirstEffectChannel + Channels);
+        Mix_ReserveChannels(FirstEffectChannel);
     }
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
 
     ~SoundDevice() override {
-        Mix_HookMusicFinished(nullptr);
-        listening = nullptr;
+        m_loader.reset();
+        {
+            const std::scoped_lock lock(m_posting);
+            m_open = false;
+        }
         m_worker.reset();
         Mix_HaltChannel(AllChannels);
-        Mix_HaltMusic();
-        m_music.reset();
+        m_tune.reset();
         m_nextTrack.reset();
         m_effects.clear();
         Mix_CloseAudio();
@@ -53,42 +75,45 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    // The track before starts fading out while the next decodes, and what waited for it gives way to silence.
     void playMusic(const std::string& path) override {
-        m_worker->add([this, path, file = files::fullPath(path)] {
-            fadeOutMusic();
-            m_nextTrack.emplace(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
-            if (!*m_nextTrack)
+        m_loader->add([this, path, file = files::fullPath(path)] {
+            m_worker->add([this] {
+                m_musicPaused = false;
+                giveWay();
+            });
+            Tune tune(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+            if (!tune)
                 reportMissing(Missing::Sound, path);
-            m_nextPath = path;
-            m_musicPaused = false;
-            startNextTrack();
+            m_worker->add([this, tune = std::move(tune)] {
+                m_nextTrack = tune;
+                startNextTrack();
+            });
         });
     }
     void stopMusic() override {
-        m_worker->add([this] {
-            fadeOutMusic();
-            m_nextTrack.emplace(nullptr, Mix_FreeMusic);
-            startNextTrack();
-        });
+        music([this] { giveWay(); });
     }
     void pauseMusic() override {
-        m_worker->add([this] {
+        music([this] {
             m_musicPaused = true;
-            Mix_PauseMusic();
+            m_fade.up = false;
         });
     }
     void resumeMusic() override {
-        m_worker->add([this] {
+        music([this] {
             m_musicPaused = false;
-            Mix_ResumeMusic();
+            if (!m_fadingOut)
+                m_fade.up = true;
+            Mix_Resume(MusicChannel);
         });
     }
     void setMusicVolume(float volume) override {
-        m_worker->add([this, volume] {
+        music([this, volume] {
             m_musicVolume = static_cast<int>(volume * MIX_MAX_VOLUME);
             // A track on its way out keeps fading from where it was; the next one starts at the new volume.
             if (!m_nextTrack)
-                Mix_VolumeMusic(m_musicVolume);
+                Mix_Volume(MusicChannel, m_musicVolume);
         });
     }
 
@@ -110,26 +135,74 @@ public:
     void pauseEffect(EffectId id) override { onChannelOf(id, Mix_Pause); }
     void resumeEffect(EffectId id) override { onChannelOf(id, Mix_Resume); }
     void stopAllEffects() override {
-        m_worker->add([this] {
-            for (int channel = 0; channel < Channels; ++channel)
-                if (Mix_Playing(channel))
-                    fadeOutEffect(channel);
+        onEffectChannels([this](int channel) {
+            if (Mix_Playing(channel))
+                fadeOutEffect(channel);
         });
     }
-    void pauseAllEffects() override {
-        m_worker->add([] { Mix_Pause(AllChannels); });
-    }
-    void resumeAllEffects() override {
-        m_worker->add([] { Mix_Resume(AllChannels); });
-    }
+    void pauseAllEffects() override { onEffectChannels(Mix_Pause); }
+    void resumeAllEffects() override { onEffectChannels(Mix_Resume); }
 
 private:
+    // Where the music's gain heads, and how far it has come: a track fades in from silence, and fades out to it to
+    // stop, to pause or to give way to the next.
+    struct MusicFade {
+        std::atomic<bool> up = false;
+        int frames = 0;       // into the fade, by the mixer's thread
+        int silentFrames = 0; // since it faded out
+    };
+
+    void music(std::function<void()> job) {
+        m_loader->add([this, job = std::move(job)] { m_worker->add(job); });
+    }
+
+    void giveWay() {
+        fadeOutMusic();
+        m_nextTrack.emplace();
+        startNextTrack();
+    }
+
     // What is paused is not heard, so it stops at once.
     void fadeOutMusic() {
-        if (m_musicPaused)
-            Mix_HaltMusic();
-        else
-            Mix_FadeOutMusic(MusicFadeMilliseconds);
+        if (!Mix_Playing(MusicChannel))
+            return;
+        if (Mix_Paused(MusicChannel)) {
+            Mix_HaltChannel(MusicChannel);
+            m_tune.reset();
+            return;
+        }
+        m_fadingOut = true;
+        m_fade.up = false;
+    }
+
+    // The music has played a buffer's length of silence: a stop or the next track lets it go, a pause holds it.
+    void musicFaded() {
+        if (m_fadingOut) {
+            m_fadingOut = false;
+            Mix_HaltChannel(MusicChannel);
+            m_tune.reset();
+            startNextTrack();
+        } else if (m_musicPaused)
+            Mix_Pause(MusicChannel);
+    }
+
+    // On the mixer's thread, which tells the worker once the music has faded out.
+    static void fadeMusic(int /*channel*/, void* stream, int bytes, void* self) {
+        auto& device = *static_cast<SoundDevice*>(self);
+        MusicFade& fade = device.m_fade;
+        const bool up = fade.up;
+        bool faded = false;
+        scale(stream, bytes, [&fade, &faded, up] {
+            fade.frames = std::clamp(fade.frames + (up ? 1 : -1), 0, MusicFadeFrames);
+            fade.silentFrames = fade.frames == 0 ? std::min(fade.silentFrames + 1, BufferFrames + 1) : 0;
+            faded |= fade.silentFrames == BufferFrames;
+            return std::pow(std::sin(M_PI / 2 * fade.frames / MusicFadeFrames), 2);
+        });
+        if (!faded)
+            return;
+        const std::scoped_lock lock(device.m_posting);
+        if (device.m_open)
+            device.m_worker->add([&device] { device.musicFaded(); });
     }
 
     // What is paused is not heard, so it stops at once; the rest fades out within the next buffer.
@@ -145,30 +218,33 @@ private:
         Mix_ExpireChannel(channel, EffectStopMilliseconds);
     }
 
-    // Runs on the mixer's thread, on one channel's samples, in the device's format: 16 bits, two channels.
     static void fadeOut(int /*channel*/, void* stream, int bytes, void* faded) {
-        auto* sample = static_cast<Sint16*>(stream);
         int& frames = *static_cast<int*>(faded);
-        for (int frame = 0; frame < bytes / int(2 * sizeof(Sint16)); ++frame, ++frames) {
-            const double gain = frames < EffectStopFrames ? std::pow(std::cos(M_PI / 2 * frames / EffectStopFrames), 2) : 0;
-            for (int side = 0; side < 2; ++side, ++sample)
-                *sample = static_cast<Sint16>(std::lround(*sample * gain));
-        }
+        scale(stream, bytes, [&frames] {
+            const int at = frames++;
+            return at < EffectStopFrames ? std::pow(std::cos(M_PI / 2 * at / EffectStopFrames), 2) : 0;
+        });
     }
 
     // Called again when the music in the way has faded out; until then, the next track waits.
     void startNextTrack() {
-        if (!m_nextTrack || Mix_PlayingMusic())
+        if (!m_nextTrack || Mix_Playing(MusicChannel))
             return;
-        m_music = *std::move(m_nextTrack);
+        m_tune = *std::move(m_nextTrack);
         m_nextTrack.reset();
-        Mix_VolumeMusic(m_musicVolume);
-        if (!m_music)
+        Mix_Volume(MusicChannel, m_musicVolume);
+        if (!m_tune)
             return;
-        if (Mix_FadeInMusic(m_music.get(), -1, MusicFadeMilliseconds) != 0)
-            reportMissing(Missing::Sound, m_nextPath);
+        m_fadingOut = false;
+        m_fade.frames = 0;
+        m_fade.silentFrames = 0;
+        m_fade.up = !m_musicPaused;
+        Mix_UnregisterAllEffects(MusicChannel);
+        Mix_RegisterEffect(MusicChannel, &SoundDevice::fadeMusic, nullptr, this);
+        if (Mix_PlayChannel(MusicChannel, m_tune.get(), Looping) < 0)
+            logWarning("Music did not start: {}", Mix_GetError());
         else if (m_musicPaused)
-            Mix_PauseMusic();
+            Mix_Pause(MusicChannel);
     }
 
     Mix_Chunk* effect(const std::string& path, const std::string& file) {
@@ -181,24 +257,31 @@ private:
     }
 
     void onChannelOf(EffectId id, auto command) {
-        m_worker->add([this, id, command] {
-            for (int channel = 0; channel < Channels; ++channel)
-                if (id != 0 && m_playing.at(channel) == id)
-                    command(channel);
+        onEffectChannels([this, id, command](int channel) {
+            if (id != 0 && m_playing.at(channel) == id)
+                command(channel);
+        });
+    }
+    void onEffectChannels(auto command) {
+        m_worker->add([command] {
+            for (int channel = FirstEffectChannel; channel < FirstEffectChannel + Channels; ++channel)
+                command(channel);
         });
     }
 
-    static inline SoundDevice* listening = nullptr; // the mixer tells only one listener that music has ended
-
-    MusicPtr m_music{nullptr, Mix_FreeMusic};
-    std::optional<MusicPtr> m_nextTrack; // empty: nothing waits; null: silence waits
-    std::string m_nextPath;
+    Tune m_tune;
+    std::optional<Tune> m_nextTrack; // empty: nothing waits; null: silence waits
+    MusicFade m_fade;
+    bool m_fadingOut = false;
     int m_musicVolume = MIX_MAX_VOLUME;
     bool m_musicPaused = false;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
-    std::array<EffectId, Channels> m_playing{};
-    std::array<int, Channels> m_fadedFrames{}; // by the mixer's thread, after a stop
+    std::array<EffectId, FirstEffectChannel + Channels> m_playing{};
+    std::array<int, FirstEffectChannel + Channels> m_fadedFrames{}; // by the mixer's thread, after a stop
+    std::mutex m_posting; // the mixer's thread tells the worker that the music has faded, while the device is open
+    bool m_open = true;
     std::optional<Workers> m_worker{1};
+    std::optional<Workers> m_loader{1};
 };
 
 } // namespace

@@ -394,9 +394,11 @@ TEST_F(BakedSound, TheMixerAddsNothingBetweenTwoRoundsOfALoop) {
             full.set_value();
     };
 
-    const std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music(Mix_LoadMUS(bakedFile(path).c_str()), Mix_FreeMusic);
+    // As the game plays music: decoded whole, looping on a channel.
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> music(Mix_LoadWAV(bakedFile(path).c_str()), Mix_FreeChunk);
+    ASSERT_TRUE(music);
     Mix_SetPostMix(record, &recording);
-    Mix_PlayMusic(music.get(), -1);
+    ASSERT_GE(Mix_PlayChannel(-1, music.get(), -1), 0);
     const auto outcome = recording.full.get_future().wait_for(std::chrono::seconds(60));
     Mix_SetPostMix(nullptr, nullptr);
     ASSERT_EQ(outcome, std::future_status::ready);

@@ -14,9 +14,19 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <ranges>
 #include <thread>
 
 namespace {
+
+constexpr int MusicChannel = 0; // the device keeps it from the effects
+
+bool musicPlaying() {
+    return Mix_Playing(MusicChannel) != 0;
+}
+int effectsPlaying() {
+    return Mix_Playing(-1) - Mix_Playing(MusicChannel);
+}
 
 bool eventually(const std::function<bool()>& done) {
     for (int tries = 0; tries < 500; ++tries, std::this_thread::sleep_for(std::chrono::milliseconds(10)))
@@ -28,7 +38,7 @@ bool eventually(const std::function<bool()>& done) {
 // The device does its work on a thread of its own, in order: a new volume shows that what came before it is done.
 bool settled(Audio& device, float volume) {
     device.setMusicVolume(volume);
-    return eventually([volume] { return Mix_VolumeMusic(-1) == static_cast<int>(volume * MIX_MAX_VOLUME); });
+    return eventually([volume] { return Mix_Volume(MusicChannel, -1) == static_cast<int>(volume * MIX_MAX_VOLUME); });
 }
 
 std::unique_ptr<Audio> openQuietDevice() {
@@ -138,7 +148,7 @@ TEST(SoundDevice, MusicFadesInAsItStartsAndOutAsItStopsOrGivesWayToAnother) {
             ++i;
         }
         device->stopMusic();
-        ASSERT_TRUE(eventually([&recording] { return Mix_PlayingMusic() == 0 && recording.silentNow(); }));
+        ASSERT_TRUE(eventually([&recording] { return !musicPlaying() && recording.silentNow(); }));
         stretches = recording.stretches();
     }
 
@@ -152,7 +162,8 @@ TEST(SoundDevice, MusicFadesInAsItStartsAndOutAsItStopsOrGivesWayToAnother) {
         const auto full = [&play](double gain) { return gain > Full * play.volume; };
         const auto risen = std::ranges::find_if(heard, full), falling = std::find_if(heard.rbegin(), heard.rend(), full).base();
         ASSERT_LT(risen, falling);
-        EXPECT_NEAR(*risen, play.volume, 0.01);
+        ASSERT_LT(std::next(risen), falling);
+        EXPECT_NEAR(*std::next(risen), play.volume, 0.01); // once the fade is over
         EXPECT_GE(buffer * double(risen - heard.begin()), 20) << "cut in";
         EXPECT_LE(buffer * double(risen - heard.begin()), 100);
         ASSERT_GE(buffer * double(heard.end() - falling), 20) << "cut off";
@@ -195,7 +206,7 @@ TEST(SoundDevice, AnEffectStoppedInMidSoundFadesOutWithoutAStepLargerThanItsOwn)
                 return found.size() == i + 1 && found.back().size() * found.back()[0].size() > playedFor;
             }));
             device->stopEffect(id);
-            ASSERT_TRUE(eventually([&recording] { return Mix_Playing(-1) == 0 && recording.silentNow(); }));
+            ASSERT_TRUE(eventually([&recording] { return effectsPlaying() == 0 && recording.silentNow(); }));
         }
         stretches = recording.stretches();
     }
@@ -216,18 +227,97 @@ TEST(SoundDevice, AnEffectStoppedInMidSoundFadesOutWithoutAStepLargerThanItsOwn)
     SDL_Quit();
 }
 
+// Where a stretch plays the track from, searched within some samples after a place: its middle plays it unfaded.
+ptrdiff_t placeInTrack(const Samples& heard, const Samples& track, ptrdiff_t after, ptrdiff_t within) {
+    constexpr size_t Compared = 2048;
+    const size_t middle = heard.size() / 4 * 2;
+    if (middle + Compared > heard.size())
+        return -1;
+    for (ptrdiff_t at = after; at < after + within; at += 2)
+        if (std::ranges::all_of(std::views::iota(middle, middle + Compared),
+                                [&](size_t n) { return heard[n] == track[(size_t(at) + n) % track.size()]; }))
+            return at;
+    return -1;
+}
+
+TEST(SoundDevice, MusicFadesSampleBySampleAsItStartsPausesResumesGivesWayAndStops) {
+    // A few rounds of the game's moves, each at another moment of the track: play (giving way to the track before),
+    // pause and resume; then a stop.
+    constexpr const char* Stem = "bus/busEndBg2";
+    constexpr int Rounds = 4;
+    // What a fade may add to a step of the track at full scale: a stepped fade adds a share of the sample's value.
+    constexpr int MostAddedByAFade = 32;
+    std::unique_ptr<Audio> device = openQuietDevice();
+    ASSERT_TRUE(device);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    ASSERT_EQ(channels, 2);
+
+    std::vector<std::vector<Samples>> stretches;
+    {
+        Recording recording;
+        const auto heardFor = [&recording, rate, channels](size_t stretch, int hundredths) {
+            return eventually([&recording, stretch, playedFor = size_t(rate) * channels * hundredths / 100] {
+                const auto found = recording.stretches();
+                return found.size() == stretch + 1 && found.back().size() * found.back()[0].size() > playedFor;
+            });
+        };
+        const auto quiet = [&recording] { return eventually([&recording] { return recording.silentNow(); }); };
+        for (int round = 0; round < Rounds; ++round) {
+            device->playMusic(fmt::format("res/sound/{}.mp3", Stem));
+            ASSERT_TRUE(heardFor(2 * round, 30 + 13 * round));
+            device->pauseMusic();
+            ASSERT_TRUE(quiet());
+            device->resumeMusic();
+            ASSERT_TRUE(heardFor(2 * round + 1, 20 + 11 * round));
+        }
+        device->stopMusic();
+        ASSERT_TRUE(eventually([&recording] { return Mix_Playing(-1) == 0 && recording.silentNow(); }));
+        stretches = recording.stretches();
+    }
+
+    const Samples own = decoded(Stem);
+    ASSERT_FALSE(own.empty());
+    ASSERT_EQ(stretches.size(), 2 * Rounds);
+    const auto track = [&own](ptrdiff_t at) { return at < 0 ? 0 : own[size_t(at) % own.size()]; }; // from silence
+    ptrdiff_t resumes = 0; // where the pause left the track
+    for (size_t i = 0; i < stretches.size(); ++i) {
+        SCOPED_TRACE(fmt::format("round {}, {}", i / 2,
+                                 i % 2 == 0                 ? "play and pause"
+                                 : i + 1 < stretches.size() ? "resume and give way"
+                                                            : "resume and stop"));
+        Samples heard;
+        for (const Samples& buffer : stretches[i])
+            heard.insert(heard.end(), buffer.begin(), buffer.end());
+        const ptrdiff_t start = i % 2 == 0 ? 0 : placeInTrack(heard, own, resumes, rate * channels);
+        ASSERT_GE(start, 0) << "does not play the track where it was paused";
+        resumes = start + ptrdiff_t(heard.size());
+        // Each step against the track's own at the same place, from silence before to silence after.
+        int added = 0;
+        for (ptrdiff_t at = 0; at <= ptrdiff_t(heard.size()) + 1; ++at) {
+            const auto was = [&heard](ptrdiff_t n) { return n < 0 || n >= ptrdiff_t(heard.size()) ? 0 : heard[size_t(n)]; };
+            const int step = std::abs(was(at) - was(at - 2)), itsOwn = std::abs(track(start + at) - track(start + at - 2));
+            added = std::max(added, step - itsOwn);
+        }
+        EXPECT_LE(added, MostAddedByAFade);
+    }
+    device.reset();
+    SDL_Quit();
+}
+
 TEST(SoundDevice, AVolumeHoldsForTheNextTrackAStaleIdStopsNothingAndADamagedFilePlaysNothing) {
     std::unique_ptr<Audio> device = openQuietDevice();
     ASSERT_TRUE(device);
 
     device->setMusicVolume(0.25F);
     device->playMusic("res/sound/bus/busCrackBg1.mp3");
-    ASSERT_TRUE(eventually([] { return Mix_PlayingMusic() == 1; }));
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    ASSERT_TRUE(eventually(musicPlaying));
+    EXPECT_EQ(Mix_Volume(MusicChannel, -1), MIX_MAX_VOLUME / 4);
 
     const Audio::EffectId ended = device->playEffect("res/sound/comEff/comBtnClose.mp3");
     ASSERT_TRUE(settled(*device, 0.5F));
-    ASSERT_TRUE(eventually([] { return Mix_Playing(-1) == 0; }));
+    ASSERT_TRUE(eventually([] { return effectsPlaying() == 0; }));
     // The next effect takes the channel that the ended one had.
     const Audio::EffectId held = device->playEffect("res/sound/bus/busEndBg2.mp3");
     device->pauseEffect(held);
@@ -235,10 +325,10 @@ TEST(SoundDevice, AVolumeHoldsForTheNextTrackAStaleIdStopsNothingAndADamagedFile
     for (const Audio::EffectId stale : {ended, 0, held + 1})
         device->stopEffect(stale);
     ASSERT_TRUE(settled(*device, 0.75F));
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(effectsPlaying(), 1);
     device->stopEffect(held);
     ASSERT_TRUE(settled(*device, 1));
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(effectsPlaying(), 0);
 
     // A damaged file is reported and plays nothing; the music before it stops, as for any new track.
     const std::filesystem::path torn = std::filesystem::path(testing::TempDir()) / "res/sound/torn.mp3";
@@ -250,7 +340,7 @@ TEST(SoundDevice, AVolumeHoldsForTheNextTrackAStaleIdStopsNothingAndADamagedFile
     device->playMusic("res/sound/torn.mp3");
     ASSERT_TRUE(settled(*device, 0.5F));
     EXPECT_EQ(takeMissing(), std::vector<std::string>{"sound res/sound/torn.mp3"});
-    EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
     device.reset();
     SDL_Quit();
 }
