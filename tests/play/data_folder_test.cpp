@@ -97,13 +97,17 @@ TEST_F(DataFolderModes, EveryFileAndTheFolderAreTheOwnersAlone) {
 
 TEST_F(DataFolderModes, FilesOfEarlierVersionsAreMadeTheOwnersAlone) {
     const TempFolder data;
-    for (const char* name : {"save.db", "server.db", "accounts.db", "other"})
+    // A set-aside save holds the member's user id as well.
+    constexpr const char* Kept[] = {"save.db", "server.db", "accounts.db", "lock", "save.db.damaged", "server.db.damaged2"};
+    for (const char* name : Kept)
         data.write(name, "");
+    data.write("other", "");
     fs::permissions(data / "save.db", fs::perms::others_read, fs::perm_options::add);
+    fs::create_symlink("other", data / "accounts.db.damaged");
     const DataFolder folder(data.path());
-    for (const char* name : {"save.db", "server.db", "accounts.db"})
+    for (const char* name : Kept)
         EXPECT_EQ(modeOf(data / name), OwnerFile) << name;
-    EXPECT_EQ(modeOf(data / "other"), "644") << "not the game's";
+    EXPECT_EQ(modeOf(data / "other"), "644") << "not the game's, though a link of its names points to it";
 }
 
 TEST_F(DataFolderModes, TheDefaultFolderOfAnEarlierVersionIsMadeTheOwnersAlone) {

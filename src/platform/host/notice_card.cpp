@@ -18,9 +18,9 @@ namespace {
 using Kind = Store::Trouble::Kind;
 
 constexpr float TextSize = 30;
-constexpr Size TextBox{480, 190};
+constexpr Size TextBox{480, 232};
 // Left on a path's line for the word or the stop that follows it, which cannot go on the next line without it.
-constexpr float RoomAfterPath = 40;
+constexpr float RoomAfterPath = 20;
 
 struct Wording {
     Kind kind;
@@ -81,7 +81,7 @@ NoticeCard::NoticeCard(const Store::Trouble& trouble) {
     const SpritePtr panel = m_root->addSprite({.frame = "gPopup1.png", .at = ScreenCentre, .anchor = Centre});
     const std::string text = noticeText(trouble);
     logInfo("Told the player: {}", text);
-    panel->addLabel({.text = text, .size = TextSize, .box = TextBox, .at = {30, 75}});
+    panel->addLabel({.text = text, .size = TextSize, .box = TextBox, .at = {30, 48}});
     addOkButton(*panel, {.at = {160, -32}})->setEnabled(false); // The whole card takes the click.
     m_input.listen(m_root);
 }
