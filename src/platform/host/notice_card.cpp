@@ -65,11 +65,12 @@ std::string brokenPath(const std::string& path) {
     return text;
 }
 
-std::string noticeText(const Store::Trouble& trouble) {
+// The log has the path unbroken.
+std::string noticeText(const Store::Trouble& trouble, bool forTheCard) {
     const auto* found = std::ranges::find(Wordings, trouble.kind, &Wording::kind);
     if (found == std::end(Wordings))
         found = std::ranges::find(Wordings, Kind::NotSaved, &Wording::kind);
-    const std::string detail = found->path ? brokenPath(trouble.detail) : leftToRight(trouble.detail);
+    const std::string detail = found->path && forTheCard ? brokenPath(trouble.detail) : leftToRight(trouble.detail);
     return fmt::format(fmt::runtime(lala::getString(found->key)), detail);
 }
 
@@ -79,9 +80,9 @@ NoticeCard::NoticeCard(const Store::Trouble& trouble) {
     GspriteView::getInstance()->commonFile2();
     m_root->addSprite({.frame = "MMDark.png"});
     const SpritePtr panel = m_root->addSprite({.frame = "gPopup1.png", .at = ScreenCentre, .anchor = Centre});
-    const std::string text = noticeText(trouble);
-    logInfo("Told the player: {}", text);
-    panel->addLabel({.text = text, .size = TextSize, .box = TextBox, .at = {30, 48}});
+    const std::string text = noticeText(trouble, true);
+    logInfo("Told the player: {}", noticeText(trouble, false));
+    panel->addLabel({.text = text, .size = TextSize, .box = TextBox, .at = {30, 54}});
     addOkButton(*panel, {.at = {160, -32}})->setEnabled(false); // The whole card takes the click.
     m_input.listen(m_root);
 }
