@@ -166,13 +166,13 @@ private:
     std::optional<uid_t> m_other; // the user who owns the folder while this lives, when the test runs as root
 };
 
-enum class Cause { ReadOnly, FullDisk };
+enum class Cause { None, ReadOnly, FullDisk };
 
-std::unique_ptr<playtest::Driver> startOn(const std::string& folder, Cause cause) {
+std::unique_ptr<playtest::Driver> startOn(const std::string& folder, Cause cause, const std::string& language = "en") {
     const std::optional<ReadOnlyFolder> readOnly =
         cause == Cause::ReadOnly ? std::make_optional<ReadOnlyFolder>(folder) : std::nullopt;
     const std::optional<FullDisk> full = cause == Cause::FullDisk ? std::make_optional<FullDisk>(0) : std::nullopt;
-    return std::make_unique<playtest::Driver>(playtest::Options{.dataDir = folder});
+    return std::make_unique<playtest::Driver>(playtest::Options{.dataDir = folder, .language = language});
 }
 
 // Where nothing can be set aside nor written, she is told in the window what is wrong, with which file and what to
@@ -196,14 +196,9 @@ TEST(DamagedFile, WhereNothingCanBeWrittenThePlayerIsToldWhatToDo) {
         if (start.damagedSave)
             folder.write("save.db", std::string(4096, 'x'));
         const std::unique_ptr<playtest::Driver> driver = startOn(folder.path(), start.cause);
-        try {
-            play(*driver, fmt::format("launch\nexpect text \"{}\"\nexpect text \"{}/save.db\"\nwait 5\ntap 960 540", start.told,
-                                      folder.path()));
-            ADD_FAILURE() << "the game went on";
-        } catch (const playtest::GameEnded&) {
-        } catch (const std::exception& failure) {
-            ADD_FAILURE() << failure.what();
-        }
+        EXPECT_THROW(play(*driver, fmt::format("launch\nexpect text \"{}\"\nexpect text \"{}/save.db\"\nwait 5\ntap 960 540",
+                                               start.told, folder.path())),
+                     playtest::GameEnded);
         const std::string kept = fs::exists(folder / "save.db.damaged") ? "save.db.damaged" : "save.db";
         if (start.damagedSave) {
             EXPECT_EQ(contents(folder / kept), std::string(4096, 'x'));
@@ -213,17 +208,37 @@ TEST(DamagedFile, WhereNothingCanBeWrittenThePlayerIsToldWhatToDo) {
 
 // A guest never needs the server's file; a member's sign-in then says that the server cannot be reached.
 TEST(DamagedFile, AServerFileThatCannotBeSetAsideLeavesTheGamePlayable) {
-    const TempFolder folder;
-    Store().open(folder / "save.db");
-    folder.write("server.db", std::string(4096, 'x'));
-    const std::unique_ptr<playtest::Driver> driver = startOn(folder.path(), Cause::ReadOnly);
-    play(*driver, fmt::format(R"(launch
-                                 expect text "{}/server.db"
-                                 expect text "is damaged and cannot be set aside"
-                                 tap 960 540
-                                 until scene 2)",
-                              folder.path()));
-    EXPECT_EQ(contents(folder / "server.db"), std::string(4096, 'x'));
+    constexpr std::pair<const char*, const char*> Players[] = {
+        {"a guest", R"(tap f_tmGuestNor1.png
+                       tap f_gOk0.png
+                       until frame tutoCatb1.png)"},
+        {"a member", R"(tap f_tmGuestNor.png
+                        tap 980 643
+                        type "mom@example.org"
+                        tap 980 544
+                        type "tteokbokki"
+                        tap 980 462
+                        type "tteokbokki"
+                        tap f_gOk0.png
+                        until text "Could not connect. Please try again in a moment.")"},
+    };
+    for (const auto& [who, signsIn] : Players) {
+        SCOPED_TRACE(who);
+        const TempFolder folder;
+        Store().open(folder / "save.db");
+        folder.write("server.db", std::string(4096, 'x'));
+        const std::unique_ptr<playtest::Driver> driver = startOn(folder.path(), Cause::ReadOnly);
+        play(*driver, fmt::format(R"(launch
+                                     expect text "{}/server.db"
+                                     expect text "is damaged and cannot be set aside"
+                                     tap 960 540
+                                     until scene 2
+                                     tap 960 180
+                                     until frame tmLoginT.png
+                                     {})",
+                                  folder.path(), signsIn));
+        EXPECT_EQ(contents(folder / "server.db"), std::string(4096, 'x'));
+    }
 }
 
 const Label* labelIn(const Node& node) {
@@ -235,25 +250,42 @@ const Label* labelIn(const Node& node) {
     return nullptr;
 }
 
-// A path is one word, which Korean never breaks and the others break anywhere: it breaks at its slashes instead.
+// A path is one word, which Korean never breaks and the others break anywhere: it stands on lines of its own, broken
+// after its slashes, each of which fits the notice as it is.
 TEST(DamagedFile, TheNoticeOfALongPathReadsAtItsFullSizeInEveryLanguage) {
+    constexpr std::pair<const char*, Cause> Starts[] = {
+        {"a damaged save", Cause::None},
+        {"a damaged save in a read-only folder", Cause::ReadOnly},
+        {"a full disk", Cause::FullDisk},
+    };
     const TempFolder scratch;
     const std::string data = scratch / "Saved games of the stall/Tabbernook on this machine";
     ASSERT_GE(data.size(), 60U);
-    for (const std::string_view language : LANGUAGES) {
-        SCOPED_TRACE(language);
-        fs::create_directories(data);
-        std::ofstream(data + "/save.db") << std::string(4096, 'x');
-        {
-            playtest::Driver driver({.dataDir = data, .language = std::string(language)});
-            play(driver, "launch");
-            ASSERT_TRUE(notices().shown());
-            const Label* words = labelIn(notices().shown()->root());
-            ASSERT_TRUE(words);
-            EXPECT_EQ(fitText(words->text(), words->style()).fontSize, words->style().size) << words->text();
+    // The folder's owner under root must reach it.
+    fs::permissions(scratch.path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+    for (const auto& [called, cause] : Starts)
+        for (const std::string_view language : LANGUAGES) {
+            SCOPED_TRACE(fmt::format("{} in {}", called, language));
+            fs::create_directories(data);
+            if (cause != Cause::FullDisk)
+                std::ofstream(data + "/save.db") << std::string(4096, 'x');
+            {
+                const std::unique_ptr<playtest::Driver> driver = startOn(data, cause, std::string(language));
+                play(*driver, "launch");
+                ASSERT_TRUE(notices().shown());
+                const Label* words = labelIn(notices().shown()->root());
+                ASSERT_TRUE(words);
+                EXPECT_EQ(fitText(words->text(), words->style()).fontSize, words->style().size) << words->text();
+                TextStyle unbroken = words->style();
+                unbroken.box = {};
+                std::istringstream lines(words->text());
+                for (std::string line; std::getline(lines, line);)
+                    if (line.find('/') != std::string::npos) {
+                        EXPECT_LE(fitText(line, unbroken).size.width, words->style().box.width) << line;
+                    }
+            }
+            fs::remove_all(data);
         }
-        fs::remove_all(data);
-    }
 }
 
 } // namespace

@@ -103,7 +103,9 @@ Window::Handlers DesktopGame::windowHandlers() {
     const auto closed = [this] {
         if (NoticeCard* notice = notices().shown())
             notice->dismiss();
-        if (!director().ended())
+        if (m_cannotPlay) // nothing was launched
+            director().end();
+        else if (!director().ended())
             leave(Ending::Quit);
     };
     return {.minimised = minimised, .restored = restored, .closed = closed};

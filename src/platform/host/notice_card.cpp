@@ -18,9 +18,13 @@ namespace {
 using Kind = Store::Trouble::Kind;
 
 constexpr float TextSize = 30;
-constexpr Size TextBox{480, 232};
-// Left on a path's line for the word or the stop that follows it, which cannot go on the next line without it.
-constexpr float RoomAfterPath = 20;
+// Clear of the card's awning above and of its button below.
+constexpr Size TextBox{600, 394};
+constexpr Point TextAt{40, 84};
+// Left on a path's last line for the stop that follows it, which cannot begin a line.
+constexpr float RoomAfterPath = TextSize;
+// The stops of the fourteen languages that may follow a path.
+constexpr std::string_view Stops[] = {".", ",", ":", "\u3002", "\uff0c", "\uff1a", "\u3001"};
 
 struct Wording {
     Kind kind;
@@ -43,7 +47,7 @@ std::string leftToRight(std::string_view text) {
 }
 
 // A path is one long word, which Korean would never break and other languages break anywhere, or shrink to fit.
-// It is broken after its slashes instead, into lines that each fit the notice.
+// It is broken after its slashes instead, into lines of its own that each fit the notice.
 std::string brokenPath(const std::string& path) {
     TextStyle style;
     style.size = TextSize;
@@ -65,13 +69,39 @@ std::string brokenPath(const std::string& path) {
     return text;
 }
 
+std::string_view trimmed(std::string_view text, bool front) {
+    const auto blank = [](char c) { return c == ' '; };
+    while (!text.empty() && blank(front ? text.front() : text.back()))
+        text = front ? text.substr(1) : text.substr(0, text.size() - 1);
+    return text;
+}
+
+// The path stands on lines of its own; a stop after it stays on its last line.
+std::string withPath(std::string_view wording, const std::string& path) {
+    const std::size_t mark = wording.find("{}");
+    if (mark == std::string_view::npos)
+        return std::string(wording);
+    const std::string_view before = trimmed(wording.substr(0, mark), false);
+    std::string_view after = wording.substr(mark + 2);
+    std::string text = std::string(before) + (before.empty() ? "" : "\n") + brokenPath(path);
+    if (const auto* stop = std::ranges::find_if(Stops, [&](std::string_view s) { return after.starts_with(s); });
+        stop != std::end(Stops)) {
+        text += *stop;
+        after.remove_prefix(stop->size());
+    }
+    after = trimmed(after, true);
+    return after.empty() ? text : text + "\n" + std::string(after);
+}
+
 // The log has the path unbroken.
 std::string noticeText(const Store::Trouble& trouble, bool forTheCard) {
     const auto* found = std::ranges::find(Wordings, trouble.kind, &Wording::kind);
     if (found == std::end(Wordings))
         found = std::ranges::find(Wordings, Kind::NotSaved, &Wording::kind);
-    const std::string detail = found->path && forTheCard ? brokenPath(trouble.detail) : leftToRight(trouble.detail);
-    return fmt::format(fmt::runtime(lala::getString(found->key)), detail);
+    const std::string wording = lala::getString(found->key);
+    if (found->path && forTheCard)
+        return withPath(wording, trouble.detail);
+    return fmt::format(fmt::runtime(wording), leftToRight(trouble.detail));
 }
 
 } // namespace
@@ -79,10 +109,10 @@ std::string noticeText(const Store::Trouble& trouble, bool forTheCard) {
 NoticeCard::NoticeCard(const Store::Trouble& trouble) {
     GspriteView::getInstance()->commonFile2();
     m_root->addSprite({.frame = "MMDark.png"});
-    const SpritePtr panel = m_root->addSprite({.frame = "gPopup1.png", .at = ScreenCentre, .anchor = Centre});
+    const SpritePtr panel = m_root->addSprite({.frame = "gNotice.png", .at = ScreenCentre, .anchor = Centre});
     const std::string text = noticeText(trouble, true);
     logInfo("Told the player: {}", noticeText(trouble, false));
-    panel->addLabel({.text = text, .size = TextSize, .box = TextBox, .at = {30, 54}});
-    addOkButton(*panel, {.at = {160, -32}})->setEnabled(false); // The whole card takes the click.
+    panel->addLabel({.text = text, .size = TextSize, .box = TextBox, .at = TextAt});
+    addOkButton(*panel, {.at = {230, -32}})->setEnabled(false); // The whole card takes the click.
     m_input.listen(m_root);
 }
