@@ -13,10 +13,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -135,36 +131,6 @@ TEST(DamagedFile, SettingALinkAsideLeavesWhatItPointsToAsItWas) {
     EXPECT_EQ(fs::status(folder / "elsewhere/save.db").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
-
-// Root may write in any folder: while this lives, the folder and what it holds are nobody's, and so is this process.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const std::string& folder) : m_folder(folder) {
-        if (geteuid() == 0) {
-            const passwd* nobody = getpwnam("nobody");
-            m_other = nobody ? nobody->pw_uid : 65534;
-            for (const auto& entry : fs::recursive_directory_iterator(folder))
-                EXPECT_EQ(lchown(entry.path().c_str(), *m_other, static_cast<gid_t>(-1)), 0);
-            EXPECT_EQ(chown(folder.c_str(), *m_other, static_cast<gid_t>(-1)), 0);
-        }
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        if (m_other) {
-            EXPECT_EQ(seteuid(*m_other), 0);
-        }
-    }
-    ~ReadOnlyFolder() {
-        if (m_other) {
-            EXPECT_EQ(seteuid(0), 0);
-        }
-        fs::permissions(m_folder, fs::perms::owner_all);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-private:
-    std::string m_folder;
-    std::optional<uid_t> m_other; // the user who owns the folder while this lives, when the test runs as root
-};
 
 enum class Cause { None, ReadOnly, FullDisk };
 

@@ -2,6 +2,7 @@
 #include "engine/sql.h"
 #include "platform/host/data_folder.h"
 #include "playtest/commands.h"
+#include "support/disasters.h"
 #include "support/temp_folder.h"
 
 #include <fmt/format.h>
@@ -108,6 +109,14 @@ TEST_F(DataFolderModes, FilesOfEarlierVersionsAreMadeTheOwnersAlone) {
     for (const char* name : Kept)
         EXPECT_EQ(modeOf(data / name), OwnerFile) << name;
     EXPECT_EQ(modeOf(data / "other"), "644") << "not the game's, though a link of its names points to it";
+}
+
+// Nothing in it can be spoilt by a second copy of the game, and what cannot be opened there is told of in the window.
+TEST_F(DataFolderModes, AReadOnlyFolderIsUsedWithoutItsLock) {
+    const TempFolder data;
+    const ReadOnlyFolder readOnly(data.path());
+    EXPECT_NO_THROW(DataFolder{data.path()});
+    EXPECT_FALSE(fs::exists(data / "lock"));
 }
 
 TEST_F(DataFolderModes, TheDefaultFolderOfAnEarlierVersionIsMadeTheOwnersAlone) {
