@@ -47,9 +47,11 @@ std::string setAside(const std::string& path) {
     std::string name = path + ".damaged";
     for (int n = 2; fs::exists(fs::symlink_status(name)); ++n)
         name = fmt::format("{}.damaged{}", path, n);
-    const bool folder = fs::is_directory(fs::symlink_status(path));
+    const fs::file_status status = fs::symlink_status(path);
     fs::rename(path, name);
-    fs::permissions(name, folder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+    // A link is only a name: whatever it points to is not ours to change.
+    if (!fs::is_symlink(status))
+        fs::permissions(name, fs::is_directory(status) ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
     return name;
 }
 
@@ -71,8 +73,12 @@ void makeLayout(Database& file, std::span<const char* const> layout) {
 
 Database openChecked(const std::string& path, std::span<const char* const> layout) {
     namespace fs = std::filesystem;
-    if (const auto status = fs::status(path); fs::exists(status) && !fs::is_regular_file(status))
+    const fs::file_status status = fs::status(path);
+    if (fs::exists(status) && !fs::is_regular_file(status))
         throw Error("it is not a file", true);
+    // Else SQLite would make the file it names, wherever that is, or fail at every start.
+    if (!fs::exists(status) && fs::is_symlink(fs::symlink_status(path)))
+        throw Error("it is a link to a file that is not there", true);
     createForOwner(path);
     Database file(path);
     const Value check = file.run("PRAGMA quick_check(1)").at(0).at(0);
@@ -90,9 +96,18 @@ Kept openKept(const std::string& path, std::span<const char* const> layout) {
     } catch (const Error& error) {
         if (!error.damaged)
             throw;
-        std::string name = setAside(path);
+        std::string name;
+        try {
+            name = setAside(path);
+        } catch (const std::filesystem::filesystem_error& stuck) {
+            throw Error(fmt::format("{}, and it cannot be set aside: {}", error.what(), stuck.code().message()), true);
+        }
         logWarning("{} cannot be used: {}. It has been kept as {}, and a fresh one started.", path, error.what(), name);
-        return {openChecked(path, layout), std::move(name)};
+        try {
+            return {openChecked(path, layout), std::move(name)};
+        } catch (const Error& fresh) {
+            throw Error(fresh.what(), false, fresh.full); // the damaged one is safe under its new name
+        }
     }
 }
 

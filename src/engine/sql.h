@@ -52,6 +52,7 @@ struct Kept {
 /// Opens a file of the given layout (its CREATE ... IF NOT EXISTS statements), making what it lacks; a new file is its
 /// owner's alone, and so are its journals. A file that cannot be used, being damaged, no file at all, or holding other
 /// tables under these names, is set aside under another name, never overwritten, and a fresh one is started.
+/// An Error that is `damaged` means the file could not be set aside, and is still there as it was.
 Kept openKept(const std::string& path, std::span<const char* const> layout);
 
 inline std::int64_t integer(const Value& value) {

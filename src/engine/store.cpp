@@ -49,10 +49,18 @@ Store::Opened Store::open(const std::string& path) {
         return Opened::SetAside;
     } catch (const std::runtime_error& error) {
         m_entries.clear();
+        m_trouble = cannotOpen(path, error);
         m_error = fmt::format("The saved game {} cannot be opened: {}.", path, error.what());
         logWarning("{}", m_error);
         return Opened::Failed;
     }
+}
+
+Store::Trouble Store::cannotOpen(const std::string& path, const std::exception& error) {
+    const auto* failure = dynamic_cast<const sql::Error*>(&error);
+    if (failure && failure->damaged)
+        return {Trouble::Kind::CannotSetAside, path};
+    return {failure && failure->full ? Trouble::Kind::FullAtStart : Trouble::Kind::CannotWrite, path};
 }
 
 void Store::close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,10 +53,23 @@ public:
 
     /// What the player is to be told after the last open or commit. The game words it in her language.
     struct Trouble {
-        enum class Kind { None, SetAside, DiskFull, NotSaved };
+        enum class Kind {
+            None,
+            SetAside,
+            DiskFull,
+            NotSaved,
+            // A file that could not be opened at the start, nor a fresh one made in its place. Nothing was deleted.
+            CannotSetAside, // it cannot be used, and the folder will not take another name for it
+            CannotWrite,    // the folder or the file may not be written
+            FullAtStart,    // there is no room on the disk for it
+        };
         Kind kind = Kind::None;
-        std::string detail; // SetAside: the name the damaged file now has. Otherwise: why, in the engine's words.
+        // SetAside: the name the damaged file now has. The three at the start: the file. Otherwise: why, in the
+        // engine's words.
+        std::string detail;
     };
+    /// What to tell of a file that `sql::openKept` could not open.
+    static Trouble cannotOpen(const std::string& path, const std::exception& error);
     const Trouble& trouble() const { return m_trouble; }
     /// Why the last open or commit did not go well, in a sentence for the log.
     const std::string& error() const { return m_error; }

@@ -7,6 +7,8 @@ import http.server
 import itertools
 import os
 import re
+import resource
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -37,8 +39,14 @@ def xdotool(*arguments):
     return subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True, text=True, timeout=PATIENCE).stdout
 
 
+def no_room():
+    """No file may grow: the disk is as good as full."""
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (0, resource.RLIM_INFINITY))
+
+
 class Game:
-    def __init__(self, bin_dir, folder, *options, locale="C"):
+    def __init__(self, bin_dir, folder, *options, locale="C", full_disk=False):
         self.folder, self.log = folder, folder / "log"
         environment = os.environ | {"LC_ALL": locale, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(folder / "heard.raw")}
         # The X and desktop-bus libraries under SDL keep a little memory to the end of the process, where the leak
@@ -46,7 +54,10 @@ class Game:
         environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         with self.log.open("w") as log:
             command = [bin_dir / "tabbernook", "--data-dir", folder / "data", *options]
-            self.process = subprocess.Popen(command, env=environment, stderr=log)
+            # Where no file may grow, nor may the log: it comes through a pipe.
+            output = subprocess.PIPE if full_disk else log
+            limits = no_room if full_disk else None
+            self.process = subprocess.Popen(command, env=environment, stderr=output, text=True, preexec_fn=limits)
 
     def __enter__(self):
         return self
@@ -304,6 +315,19 @@ def damaged_run(bin_dir, folder):
     assert saved(folder)["KEY_LANG"] == "ko", saved(folder)
 
 
+def full_disk_run(bin_dir, folder):
+    """Where the save cannot be made, the window says so, and a click or closing the window ends the game."""
+    for end in ("click", "close"):
+        (folder / f"full-{end}/data").mkdir(parents=True)
+        with Game(bin_dir, folder / f"full-{end}", full_disk=True) as game:
+            for line in game.process.stderr:
+                if "Told the player: The disk is full, so the game cannot write" in line:
+                    break
+            game.click(SCREEN_CENTRE) if end == "click" else game.process.terminate()
+            game.process.communicate(timeout=PATIENCE)
+            assert game.process.returncode == 1, (end, game.process.returncode)
+
+
 def member_run(bin_dir, folder):
     """A member quits while her post box is slow to come: the upload of her game waits behind it, and so does the game."""
     folder /= "member"
@@ -393,5 +417,5 @@ until scene 5
 
 if __name__ == "__main__":
     with tempfile.TemporaryDirectory() as scratch:
-        for run in (first_run, second_run, resized_run, fullscreen_run, damaged_run, member_run):
+        for run in (first_run, second_run, resized_run, fullscreen_run, damaged_run, full_disk_run, member_run):
             run(Path(sys.argv[1]), Path(scratch))

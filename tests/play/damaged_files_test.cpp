@@ -1,15 +1,21 @@
 // A file in the data folder that cannot be used is kept under another name, the player is told once, and she plays on.
+#include "core/languages.h"
+#include "engine/label.h"
 #include "engine/sql.h"
 #include "engine/store.h"
 #include "platform/host/accounts.h"
+#include "platform/host/notices.h"
 #include "playtest/commands.h"
 #include "server/members.h"
+#include "support/disasters.h"
 #include "support/temp_folder.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -35,7 +41,7 @@ constexpr KeptFile Files[] = {
     {"accounts.db", "accounts", [](const std::string& path) { signInByEmail(path, "mom@example.org", "tteokbokki"); }},
 };
 
-enum class Damage { Truncated, OtherLayout, Folder };
+enum class Damage { Truncated, OtherLayout, Folder, DanglingLink };
 
 void damage(const KeptFile& file, Damage how, const std::string& path) {
     switch (how) {
@@ -48,10 +54,13 @@ void damage(const KeptFile& file, Damage how, const std::string& path) {
         fs::create_directory(path);
         std::ofstream(path + "/note") << "mine";
         break;
+    case Damage::DanglingLink: fs::create_symlink("gone/" + fs::path(path).filename().string(), path); break;
     }
 }
 
 std::string contents(const std::string& path) {
+    if (fs::is_symlink(path))
+        return "link to " + fs::read_symlink(path).string();
     if (fs::is_directory(path))
         return "folder with " + contents(path + "/note");
     std::ostringstream bytes;
@@ -98,13 +107,150 @@ TEST(DamagedFile, IsSetAsideTheGameGoesOnAndTheNextLaunchIsQuiet) {
     for (const KeptFile& file : Files)
         for (const auto& [how, called] : {std::pair{Damage::Truncated, "truncated"},
                                           {Damage::OtherLayout, "of another layout"},
-                                          {Damage::Folder, "a folder"}}) {
+                                          {Damage::Folder, "a folder"},
+                                          {Damage::DanglingLink, "a link to nothing"}}) {
             SCOPED_TRACE(fmt::format("{} {}", file.name, called));
             try {
                 launchOnDamaged(file, how);
             } catch (const std::exception& failure) {
                 ADD_FAILURE() << failure.what();
             }
+        }
+}
+
+TEST(DamagedFile, SettingALinkAsideLeavesWhatItPointsToAsItWas) {
+    const TempFolder folder;
+    folder.write("elsewhere/save.db", std::string(4096, 'x'));
+    fs::permissions(folder / "elsewhere/save.db", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    fs::create_symlink(folder / "elsewhere/save.db", folder / "save.db");
+    {
+        playtest::Driver driver({.dataDir = folder.path()});
+        play(driver, "launch\nexpect text \"save.db.damaged\"");
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "save.db.damaged"));
+    EXPECT_EQ(fs::status(folder / "elsewhere/save.db").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+}
+
+enum class Cause { None, ReadOnly, FullDisk };
+
+std::unique_ptr<playtest::Driver> startOn(const std::string& folder, Cause cause, const std::string& language = "en") {
+    const std::optional<ReadOnlyFolder> readOnly =
+        cause == Cause::ReadOnly ? std::make_optional<ReadOnlyFolder>(folder) : std::nullopt;
+    const std::optional<FullDisk> full = cause == Cause::FullDisk ? std::make_optional<FullDisk>(0) : std::nullopt;
+    return std::make_unique<playtest::Driver>(playtest::Options{.dataDir = folder, .language = language});
+}
+
+// Where nothing can be set aside nor written, she is told in the window what is wrong, with which file and what to
+// do, and nothing is deleted. A click ends the game.
+TEST(DamagedFile, WhereNothingCanBeWrittenThePlayerIsToldWhatToDo) {
+    struct Case {
+        const char* called;
+        Cause cause;
+        bool damagedSave;
+        const char* told;
+    };
+    constexpr Case Cases[] = {
+        {"a damaged save in a read-only folder", Cause::ReadOnly, true, "is damaged and cannot be set aside"},
+        {"a read-only folder without a save", Cause::ReadOnly, false, "The game may not write"},
+        {"a full disk", Cause::FullDisk, false, "The disk is full, so the game cannot write"},
+        {"a damaged save on a full disk", Cause::FullDisk, true, "The disk is full, so the game cannot write"},
+    };
+    for (const Case& start : Cases) {
+        SCOPED_TRACE(start.called);
+        const TempFolder folder;
+        if (start.damagedSave)
+            folder.write("save.db", std::string(4096, 'x'));
+        const std::unique_ptr<playtest::Driver> driver = startOn(folder.path(), start.cause);
+        EXPECT_THROW(play(*driver, fmt::format("launch\nexpect text \"{}\"\nexpect text \"{}/save.db\"\nwait 5\ntap 960 540",
+                                               start.told, folder.path())),
+                     playtest::GameEnded);
+        const std::string kept = fs::exists(folder / "save.db.damaged") ? "save.db.damaged" : "save.db";
+        if (start.damagedSave) {
+            EXPECT_EQ(contents(folder / kept), std::string(4096, 'x'));
+        }
+    }
+}
+
+// A guest never needs the server's file; a member's sign-in then says that the server cannot be reached.
+TEST(DamagedFile, AServerFileThatCannotBeSetAsideLeavesTheGamePlayable) {
+    constexpr std::pair<const char*, const char*> Players[] = {
+        {"a guest", R"(tap f_tmGuestNor1.png
+                       tap f_gOk0.png
+                       until frame tutoCatb1.png)"},
+        {"a member", R"(tap f_tmGuestNor.png
+                        tap 980 643
+                        type "mom@example.org"
+                        tap 980 544
+                        type "tteokbokki"
+                        tap 980 462
+                        type "tteokbokki"
+                        tap f_gOk0.png
+                        until text "Could not connect. Please try again in a moment.")"},
+    };
+    for (const auto& [who, signsIn] : Players) {
+        SCOPED_TRACE(who);
+        const TempFolder folder;
+        Store().open(folder / "save.db");
+        folder.write("server.db", std::string(4096, 'x'));
+        const std::unique_ptr<playtest::Driver> driver = startOn(folder.path(), Cause::ReadOnly);
+        play(*driver, fmt::format(R"(launch
+                                     expect text "{}/server.db"
+                                     expect text "is damaged and cannot be set aside"
+                                     tap 960 540
+                                     until scene 2
+                                     tap 960 180
+                                     until frame tmLoginT.png
+                                     {})",
+                                  folder.path(), signsIn));
+        EXPECT_EQ(contents(folder / "server.db"), std::string(4096, 'x'));
+    }
+}
+
+const Label* labelIn(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        return label;
+    for (const NodePtr& child : node.children())
+        if (const Label* found = labelIn(*child))
+            return found;
+    return nullptr;
+}
+
+// A path is one word, which Korean never breaks and the others break anywhere: it stands on lines of its own, broken
+// after its slashes, each of which fits the notice as it is.
+TEST(DamagedFile, TheNoticeOfALongPathReadsAtItsFullSizeInEveryLanguage) {
+    constexpr std::pair<const char*, Cause> Starts[] = {
+        {"a damaged save", Cause::None},
+        {"a damaged save in a read-only folder", Cause::ReadOnly},
+        {"a full disk", Cause::FullDisk},
+    };
+    const TempFolder scratch;
+    const std::string data = scratch / "Saved games of the stall/Tabbernook on this machine";
+    ASSERT_GE(data.size(), 60U);
+    // The folder's owner under root must reach it.
+    fs::permissions(scratch.path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+    for (const auto& [called, cause] : Starts)
+        for (const std::string_view language : LANGUAGES) {
+            SCOPED_TRACE(fmt::format("{} in {}", called, language));
+            fs::create_directories(data);
+            if (cause != Cause::FullDisk)
+                std::ofstream(data + "/save.db") << std::string(4096, 'x');
+            {
+                const std::unique_ptr<playtest::Driver> driver = startOn(data, cause, std::string(language));
+                play(*driver, "launch");
+                ASSERT_TRUE(notices().shown());
+                const Label* words = labelIn(notices().shown()->root());
+                ASSERT_TRUE(words);
+                EXPECT_EQ(fitText(words->text(), words->style()).fontSize, words->style().size) << words->text();
+                TextStyle unbroken = words->style();
+                unbroken.box = {};
+                std::istringstream lines(words->text());
+                for (std::string line; std::getline(lines, line);)
+                    if (line.find('/') != std::string::npos) {
+                        EXPECT_LE(fitText(line, unbroken).size.width, words->style().box.width) << line;
+                    }
+            }
+            fs::remove_all(data);
         }
 }
 

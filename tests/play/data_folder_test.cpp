@@ -2,6 +2,7 @@
 #include "engine/sql.h"
 #include "platform/host/data_folder.h"
 #include "playtest/commands.h"
+#include "support/disasters.h"
 #include "support/temp_folder.h"
 
 #include <fmt/format.h>
@@ -97,13 +98,25 @@ TEST_F(DataFolderModes, EveryFileAndTheFolderAreTheOwnersAlone) {
 
 TEST_F(DataFolderModes, FilesOfEarlierVersionsAreMadeTheOwnersAlone) {
     const TempFolder data;
-    for (const char* name : {"save.db", "server.db", "accounts.db", "other"})
+    // A set-aside save holds the member's user id as well.
+    constexpr const char* Kept[] = {"save.db", "server.db", "accounts.db", "lock", "save.db.damaged", "server.db.damaged2"};
+    for (const char* name : Kept)
         data.write(name, "");
+    data.write("other", "");
     fs::permissions(data / "save.db", fs::perms::others_read, fs::perm_options::add);
+    fs::create_symlink("other", data / "accounts.db.damaged");
     const DataFolder folder(data.path());
-    for (const char* name : {"save.db", "server.db", "accounts.db"})
+    for (const char* name : Kept)
         EXPECT_EQ(modeOf(data / name), OwnerFile) << name;
-    EXPECT_EQ(modeOf(data / "other"), "644") << "not the game's";
+    EXPECT_EQ(modeOf(data / "other"), "644") << "not the game's, though a link of its names points to it";
+}
+
+// Nothing in it can be spoilt by a second copy of the game, and what cannot be opened there is told of in the window.
+TEST_F(DataFolderModes, AReadOnlyFolderIsUsedWithoutItsLock) {
+    const TempFolder data;
+    const ReadOnlyFolder readOnly(data.path());
+    EXPECT_NO_THROW(DataFolder{data.path()});
+    EXPECT_FALSE(fs::exists(data / "lock"));
 }
 
 TEST_F(DataFolderModes, TheDefaultFolderOfAnEarlierVersionIsMadeTheOwnersAlone) {

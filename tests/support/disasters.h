@@ -4,15 +4,48 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
+
+// Root may write in any folder: while this lives, the folder and what it holds are nobody's, and so is this process.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const std::string& folder) : m_folder(folder) {
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            m_other = nobody ? nobody->pw_uid : 65534;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+                EXPECT_EQ(lchown(entry.path().c_str(), *m_other, static_cast<gid_t>(-1)), 0);
+            EXPECT_EQ(chown(folder.c_str(), *m_other, static_cast<gid_t>(-1)), 0);
+        }
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        if (m_other) {
+            EXPECT_EQ(seteuid(*m_other), 0);
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (m_other) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+        std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    std::string m_folder;
+    std::optional<uid_t> m_other; // the user who owns the folder while this lives, when the test runs as root
+};
 
 /// While it lives, no file of this process can be written beyond so many bytes.
 class FullDisk {

@@ -11,7 +11,9 @@
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/sheets.h"
+#include "engine/sql.h"
 #include "engine/store.h"
+#include "engine/text.h"
 #include "platform/host/notices.h"
 #include "playtest/screen.h"
 #include "server/game_server.h"
@@ -84,15 +86,17 @@ Driver::Driver(const Options& options)
     switch (store().open(m_options.dataDir + "/save.db")) {
     case Store::Opened::Ok: break;
     case Store::Opened::SetAside: notices().tell(store().trouble()); break;
-    case Store::Opened::Failed: throw Failure(store().error());
+    case Store::Opened::Failed:
+        m_cannotPlay = true;
+        notices().tell(store().trouble());
+        break;
     }
     seedRandom(options.seed);
     setToday(options.date);
     setAudio(std::make_unique<ListeningAudio>(m_journal.sounds));
     installHost(&m_host);
-    if (options.server.empty())
-        m_server =
-            std::make_unique<server::GameServer>(server::Options{.database = m_options.dataDir + "/server.db", .inGame = true});
+    if (options.server.empty() && !m_cannotPlay)
+        startServer();
     if (m_server && !m_server->setAsideAs().empty())
         notices().tellSetAside(m_server->setAsideAs());
     if (m_server)
@@ -124,11 +128,26 @@ Driver::~Driver() {
         std::filesystem::remove_all(m_options.dataDir, ignored);
 }
 
+// As in the window: a guest plays on without it.
+void Driver::startServer() {
+    const std::string database = m_options.dataDir + "/server.db";
+    try {
+        m_server = std::make_unique<server::GameServer>(server::Options{.database = database, .inGame = true});
+    } catch (const sql::Error& error) {
+        notices().tell(Store::cannotOpen(database, error));
+    }
+}
+
 void Driver::launch() {
     if (m_launched)
         throw Failure("the game is already running");
     m_launched = true;
-    m_shell.launch();
+    if (m_cannotPlay) {
+        setDisplayLanguage(DataCommon::getInstance()->m_lang);
+        notices().showNext();
+    } else {
+        m_shell.launch();
+    }
     step();
 }
 
@@ -155,12 +174,15 @@ void Driver::step() {
     shell();
     http().waitIdle(); // A reply always arrives in the next frame, however slow the machine.
     // As in the window, the game stands still under a notice.
-    if (notices().shown())
+    if (notices().shown()) {
         notices().advance();
-    else
+        if (m_cannotPlay && !notices().shown())
+            director().end();
+    } else {
         director().frame(FrameSeconds);
+    }
     ++m_frames;
-    if (!store().commit())
+    if (!m_cannotPlay && !store().commit())
         throw Failure(store().error());
     notices().showNext();
     collectMissing();

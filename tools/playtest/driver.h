@@ -92,6 +92,8 @@ public:
     std::function<void()> onFrame;
 
 private:
+    void startServer();
+
     Options m_options;
     bool m_ownsDataDir;
     Journal m_journal;
@@ -101,6 +103,7 @@ private:
     AppShell m_shell;
     long long m_frames = 0;
     bool m_launched = false;
+    bool m_cannotPlay = false; // its save can be neither opened nor made: only the notice is shown
 };
 
 } // namespace playtest

@@ -96,8 +96,16 @@ bool showsFrame(const std::string& frame) {
     return std::ranges::count(lookAtScreen().sprites, frame, &Shown::name) > 0;
 }
 
+// A path that a notice broke over lines, in pieces held left to right, reads as one.
+std::string asRead(std::string text) {
+    constexpr std::string_view LineInsidePath = "\u2069\n\u2066";
+    for (auto at = text.find(LineInsidePath); at != std::string::npos; at = text.find(LineInsidePath, at))
+        text.erase(at, LineInsidePath.size());
+    return text;
+}
+
 bool showsText(const std::string& text) {
-    return std::ranges::any_of(lookAtScreen().labels, [&](const Shown& label) { return holdsWhole(label.name, text); });
+    return std::ranges::any_of(lookAtScreen().labels, [&](const Shown& label) { return holdsWhole(asRead(label.name), text); });
 }
 
 std::optional<Rect> findSprite(const std::string& frame) {

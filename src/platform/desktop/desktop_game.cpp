@@ -1,9 +1,13 @@
 #include "platform/desktop/desktop_game.h"
 
 #include "app/scene_table.h"
+#include "core/data_common.h"
 #include "engine/audio.h"
 #include "engine/http.h"
+#include "engine/log.h"
+#include "engine/sql.h"
 #include "engine/store.h"
+#include "engine/text.h"
 #include "platform/host/notices.h"
 #include "services/net_http.h"
 
@@ -19,7 +23,7 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
               .setAside = [](const auto& keptAs) { notices().tellSetAside(keptAs); }}),
       m_shell(createScene) {
     openStore();
-    if (options.server.empty())
+    if (options.server.empty() && !m_cannotPlay)
         startServer();
     if (m_server)
         NetHttp::getInstance()->setBaseAddress(m_server->address(), m_server->gameHeader());
@@ -32,22 +36,40 @@ void DesktopGame::openStore() {
     switch (store().open(m_dataFolder.path() + "/save.db")) {
     case Store::Opened::Ok: break;
     case Store::Opened::SetAside: notices().tell(store().trouble()); break;
-    case Store::Opened::Failed: throw std::runtime_error(store().error());
+    case Store::Opened::Failed:
+        m_cannotPlay = true;
+        notices().tell(store().trouble());
+        break;
     }
 }
 
 // A member's upload is not awaited, but this server writes to the player's own disk, so she can be told.
+// A guest has no need of it, and a member's sign-in without it says that the server cannot be reached.
 void DesktopGame::startServer() {
-    m_server.emplace(
-        server::Options{.database = m_dataFolder.path() + "/server.db", .inGame = true, .onFailure = [](const auto& reason) {
-                            notices().tell({Store::Trouble::Kind::NotSaved, reason});
-                        }});
+    const std::string database = m_dataFolder.path() + "/server.db";
+    try {
+        m_server.emplace(server::Options{.database = database, .inGame = true, .onFailure = [](const auto& reason) {
+                                             notices().tell({Store::Trouble::Kind::NotSaved, reason});
+                                         }});
+    } catch (const sql::Error& error) {
+        logWarning("The game's server cannot start: {}", error.what());
+        notices().tell(Store::cannotOpen(database, error));
+        return;
+    }
     if (!m_server->setAsideAs().empty())
         notices().tellSetAside(m_server->setAsideAs());
 }
 
 DesktopGame::Ending DesktopGame::play() {
     installHost(&m_host);
+    if (m_cannotPlay) {
+        // Only the notice is shown, in her language, and the game ends once she has read it.
+        setDisplayLanguage(DataCommon::getInstance()->m_lang);
+        notices().showNext();
+        runFrames();
+        installHost(nullptr);
+        return Ending::CannotPlay;
+    }
     m_shell.launch();
     runFrames();
     http().drain();
@@ -82,7 +104,9 @@ Window::Handlers DesktopGame::windowHandlers() {
     const auto closed = [this] {
         if (NoticeCard* notice = notices().shown())
             notice->dismiss();
-        if (!director().ended())
+        if (m_cannotPlay) // nothing was launched
+            director().end();
+        else if (!director().ended())
             leave(Ending::Quit);
     };
     return {.minimised = minimised, .restored = restored, .closed = closed};
@@ -98,6 +122,8 @@ void DesktopGame::frame(double seconds) {
     m_window.pollEvents(frontInput(), windowHandlers());
     if (notices().shown()) {
         notices().advance();
+        if (m_cannotPlay && !notices().shown())
+            director().end();
     } else {
         if (m_video && !m_minimised)
             m_video->advance(seconds);
@@ -105,7 +131,7 @@ void DesktopGame::frame(double seconds) {
             m_video.reset();
         director().frame(seconds);
     }
-    if (!store().commit())
+    if (!m_cannotPlay && !store().commit())
         notices().tell(store().trouble());
     notices().showNext();
 

@@ -19,9 +19,13 @@ struct LaunchOptions {
 // The game in a window, from its launch to its end.
 class DesktopGame {
 public:
-    enum class Ending { Quit, Restart };
+    enum class Ending {
+        Quit,
+        Restart,
+        CannotPlay, // the player has been told why, and what to do
+    };
 
-    // Throws std::runtime_error with a sentence for the player.
+    // Throws std::runtime_error with a sentence for the player. What she can put right herself is told in the window.
     explicit DesktopGame(const LaunchOptions& options);
 
     Ending play();
@@ -44,4 +48,5 @@ private:
     DrawList m_drawList;
     Ending m_ending = Ending::Quit;
     bool m_minimised = false;
+    bool m_cannotPlay = false; // its save can be neither opened nor made
 };

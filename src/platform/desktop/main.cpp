@@ -28,6 +28,8 @@ int main(int argc, char** argv) try {
     const DesktopGame::Ending ending = DesktopGame(options).play();
     if (ending == DesktopGame::Ending::Quit)
         return 0;
+    if (ending == DesktopGame::Ending::CannotPlay)
+        return 1;
     execv("/proc/self/exe", argv);
     throw std::runtime_error("The game could not restart itself; please start it again.");
 } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "platform/host/data_folder.h"
 
+#include "engine/log.h"
+
 #include <fmt/core.h>
 
 #include <fcntl.h>
@@ -7,12 +9,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
 namespace {
+
+constexpr int Unwritable[] = {EACCES, EPERM, EROFS, ENOSPC, EDQUOT};
+
+bool isGamesOwn(const std::string& name);
 
 std::string defaultPath() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome)
@@ -36,12 +43,25 @@ void makeOwnersAlone(const std::filesystem::path& folder, bool gamesOwn, std::er
             error = {errno, std::generic_category()};
         return;
     }
-    // Those made by earlier versions of the game were readable by all.
+    // Those made by earlier versions of the game were readable by all. A folder that may not be changed is told of
+    // by what cannot be written in it.
+    std::error_code ignored;
     if (gamesOwn)
-        fs::permissions(folder, fs::perms::owner_all, error);
-    for (const char* name : {"save.db", "server.db", "accounts.db"})
-        if (std::error_code ignored; fs::is_regular_file(folder / name, ignored))
-            fs::permissions(folder / name, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ignored);
+        fs::permissions(folder, fs::perms::owner_all, ignored);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
+        if (isGamesOwn(entry.path().filename().string()) && !entry.is_symlink(ignored))
+            fs::permissions(entry.path(), fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ignored);
+}
+
+// The databases, their set-aside copies (a saved game's holds the player's user id) and the lock. A link is left
+// alone, and so is what it points to.
+bool isGamesOwn(const std::string& name) {
+    if (name == "lock")
+        return true;
+    for (const std::string kept : {"save.db", "server.db", "accounts.db"})
+        if (name == kept || name.starts_with(kept + ".damaged"))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -52,6 +72,12 @@ DataFolder::DataFolder(const std::string& path) : m_path(path.empty() ? defaultP
     makeOwnersAlone(folder.has_filename() ? folder : folder.parent_path(), path.empty(), error);
     if (!error)
         m_lock = open((m_path + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // A folder that may not be written in holds nothing that a second copy could spoil. What cannot be opened in
+    // it is told of in the window.
+    if (!error && m_lock < 0 && std::ranges::find(Unwritable, errno) != std::end(Unwritable)) {
+        logWarning("The data folder {} is not locked against a second copy: {}", m_path, std::strerror(errno));
+        return;
+    }
     if (m_lock < 0)
         throw std::runtime_error(
             fmt::format("The data folder {} cannot be written to ({}).", m_path, error ? error.message() : std::strerror(errno)));
@@ -62,5 +88,6 @@ DataFolder::DataFolder(const std::string& path) : m_path(path.empty() ? defaultP
 }
 
 DataFolder::~DataFolder() {
-    close(m_lock);
+    if (m_lock >= 0)
+        close(m_lock);
 }
