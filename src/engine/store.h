@@ -62,10 +62,13 @@ public:
             CannotSetAside, // it cannot be used, and the folder will not take another name for it
             CannotWrite,    // the folder or the file may not be written
             FullAtStart,    // there is no room on the disk for it
+            // The data folder, which the game may not use.
+            FolderInUse,      // another copy of the game holds it
+            CannotMakeFolder, // it is not there and cannot be made, or it cannot be opened
         };
         Kind kind = Kind::None;
-        // SetAside: the name the damaged file now has. The three at the start: the file. Otherwise: why, in the
-        // engine's words.
+        // SetAside: the name the damaged file now has. The three at the start: the file. The data folder's two: the
+        // folder. Otherwise: why, in the engine's words.
         std::string detail;
     };
     /// What to tell of a file that `sql::openKept` could not open.

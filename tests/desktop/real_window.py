@@ -46,14 +46,14 @@ def no_room():
 
 
 class Game:
-    def __init__(self, bin_dir, folder, *options, locale="C", full_disk=False):
+    def __init__(self, bin_dir, folder, *options, locale="C", full_disk=False, data=None):
         self.folder, self.log = folder, folder / "log"
         environment = os.environ | {"LC_ALL": locale, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": str(folder / "heard.raw")}
         # The X and desktop-bus libraries under SDL keep a little memory to the end of the process, where the leak
         # checker can no longer name them. The game's own leaks are looked for in playtest, under the same sanitizers.
         environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         with self.log.open("w") as log:
-            command = [bin_dir / "tabbernook", "--data-dir", folder / "data", *options]
+            command = [bin_dir / "tabbernook", "--data-dir", data or folder / "data", *options]
             # Where no file may grow, nor may the log: it comes through a pipe.
             output = subprocess.PIPE if full_disk else log
             limits = no_room if full_disk else None
@@ -72,7 +72,8 @@ class Game:
         return int(([0] + re.findall(r"Scene (\d+)", self.log.read_text()))[-1])
 
     def window(self):
-        window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Tabbernook$").split()[0]
+        search = ("search", "--sync", "--all", "--onlyvisible", "--pid", self.process.pid, "--name", "^Tabbernook$")
+        window = xdotool(*search).split()[0]
         return window, tuple(map(int, re.search(r"(\d+)x(\d+)", xdotool("getwindowgeometry", window)).groups()))
 
     def resize(self, width, height):
@@ -328,6 +329,30 @@ def full_disk_run(bin_dir, folder):
             assert game.process.returncode == 1, (end, game.process.returncode)
 
 
+def second_copy_run(bin_dir, folder):
+    """A second copy on the same data folder is refused in a window of its own, in the player's language, and ends at a
+    click with status 1; the first plays on."""
+    folder /= "two"
+    (folder / "first").mkdir(parents=True)
+    with Game(bin_dir, folder / "first", data=folder / "data") as first:
+        first.reach(TITLE_MENU)
+        for locale, told in (("C", "The game is already running with the data folder"), ("ko_KR.UTF-8", "게임이 이미 실행 중이에요")):
+            (folder / locale).mkdir(parents=True)
+            with Game(bin_dir, folder / locale, locale=locale, data=folder / "data") as second:
+                deadline = time.monotonic() + PATIENCE
+                while not re.search(f"Told the player: .*{told}", second.log.read_text()):
+                    assert second.process.poll() is None and time.monotonic() < deadline, "the second copy was never told"
+                    time.sleep(0.1)
+                time.sleep(1)
+                second.screenshot(folder / f"second-copy-{locale}.png")
+                second.click(SCREEN_CENTRE)
+                assert second.process.wait(PATIENCE) == 1
+            assert first.process.poll() is None, "the first copy ended"
+        first.reach(HUB, TOUCH_TO_START, GUEST, GUEST_OK)
+        first.process.terminate()
+        first.expect_clean_end()
+
+
 def member_run(bin_dir, folder):
     """A member quits while her post box is slow to come: the upload of her game waits behind it, and so does the game."""
     folder /= "member"
@@ -417,5 +442,5 @@ until scene 5
 
 if __name__ == "__main__":
     with tempfile.TemporaryDirectory() as scratch:
-        for run in (first_run, second_run, resized_run, fullscreen_run, damaged_run, full_disk_run, member_run):
+        for run in (first_run, second_run, resized_run, fullscreen_run, damaged_run, full_disk_run, second_copy_run, member_run):
             run(Path(sys.argv[1]), Path(scratch))

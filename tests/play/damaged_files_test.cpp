@@ -4,6 +4,7 @@
 #include "engine/sql.h"
 #include "engine/store.h"
 #include "platform/host/accounts.h"
+#include "platform/host/data_folder.h"
 #include "platform/host/notices.h"
 #include "playtest/commands.h"
 #include "server/members.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -132,12 +134,21 @@ TEST(DamagedFile, SettingALinkAsideLeavesWhatItPointsToAsItWas) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
 
-enum class Cause { None, ReadOnly, FullDisk };
+enum class Cause {
+    None,
+    ReadOnly,
+    ReadOnlyAbove, // the folder that would hold it
+    FullDisk,
+    InUse, // by another copy of the game
+};
 
 std::unique_ptr<playtest::Driver> startOn(const std::string& folder, Cause cause, const std::string& language = "en") {
     const std::optional<ReadOnlyFolder> readOnly =
-        cause == Cause::ReadOnly ? std::make_optional<ReadOnlyFolder>(folder) : std::nullopt;
+        cause == Cause::ReadOnly || cause == Cause::ReadOnlyAbove
+            ? std::make_optional<ReadOnlyFolder>(cause == Cause::ReadOnly ? folder : fs::path(folder).parent_path().string())
+            : std::nullopt;
     const std::optional<FullDisk> full = cause == Cause::FullDisk ? std::make_optional<FullDisk>(0) : std::nullopt;
+    const std::optional<DataFolder> otherCopy = cause == Cause::InUse ? std::make_optional<DataFolder>(folder) : std::nullopt;
     return std::make_unique<playtest::Driver>(playtest::Options{.dataDir = folder, .language = language});
 }
 
@@ -168,6 +179,39 @@ TEST(DamagedFile, WhereNothingCanBeWrittenThePlayerIsToldWhatToDo) {
         const std::string kept = fs::exists(folder / "save.db.damaged") ? "save.db.damaged" : "save.db";
         if (start.damagedSave) {
             EXPECT_EQ(contents(folder / kept), std::string(4096, 'x'));
+        }
+    }
+}
+
+// A second copy of the game stays refused, and a folder that cannot be made is not made elsewhere: she is told in the
+// window which folder, what is wrong and what to do. A click ends the game.
+TEST(DamagedFile, ADataFolderThatCannotBeUsedIsToldOfInTheWindow) {
+    struct Case {
+        const char* called;
+        Cause cause;
+        const char* folder; // in a fresh one that holds a file
+        const char* told;
+    };
+    constexpr Case Cases[] = {
+        {"a folder that another copy uses", Cause::InUse, "data", "The game is already running with the data folder"},
+        {"a new folder in a read-only one", Cause::ReadOnlyAbove, "data", "The game could not make its data folder"},
+        {"a new folder in a file", Cause::None, "file/data", "The game could not make its data folder"},
+    };
+    for (const Case& start : Cases) {
+        SCOPED_TRACE(start.called);
+        const TempFolder scratch;
+        scratch.write("file", "mine");
+        const std::string data = scratch / start.folder;
+        const std::unique_ptr<playtest::Driver> driver = startOn(data, start.cause);
+        EXPECT_THROW(
+            play(*driver, fmt::format("launch\nexpect text \"{}\"\nexpect text \"{}\"\nwait 5\ntap 960 540", start.told, data)),
+            playtest::GameEnded);
+        std::set<std::string> left;
+        for (const fs::directory_entry& entry : fs::directory_iterator(scratch.path()))
+            left.insert(entry.path().filename());
+        EXPECT_EQ(left, (start.cause == Cause::InUse ? std::set<std::string>{"data", "file"} : std::set<std::string>{"file"}));
+        if (start.cause == Cause::InUse) {
+            EXPECT_FALSE(fs::exists(data + "/save.db")) << "the other copy's to make";
         }
     }
 }
@@ -223,6 +267,8 @@ TEST(DamagedFile, TheNoticeOfALongPathReadsAtItsFullSizeInEveryLanguage) {
         {"a damaged save", Cause::None},
         {"a damaged save in a read-only folder", Cause::ReadOnly},
         {"a full disk", Cause::FullDisk},
+        {"a folder that another copy uses", Cause::InUse},
+        {"a new folder in a read-only one", Cause::ReadOnlyAbove},
     };
     const TempFolder scratch;
     const std::string data = scratch / "Saved games of the stall/Tabbernook on this machine";
@@ -232,8 +278,8 @@ TEST(DamagedFile, TheNoticeOfALongPathReadsAtItsFullSizeInEveryLanguage) {
     for (const auto& [called, cause] : Starts)
         for (const std::string_view language : LANGUAGES) {
             SCOPED_TRACE(fmt::format("{} in {}", called, language));
-            fs::create_directories(data);
-            if (cause != Cause::FullDisk)
+            fs::create_directories(cause == Cause::ReadOnlyAbove ? fs::path(data).parent_path() : fs::path(data));
+            if (cause == Cause::None || cause == Cause::ReadOnly)
                 std::ofstream(data + "/save.db") << std::string(4096, 'x');
             {
                 const std::unique_ptr<playtest::Driver> driver = startOn(data, cause, std::string(language));

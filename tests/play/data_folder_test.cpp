@@ -70,7 +70,6 @@ TEST_F(DataFolderModes, EveryFileAndTheFolderAreTheOwnersAlone) {
     const TempFolder scratch;
     const std::string data = scratch / "games/data";
     {
-        const DataFolder folder(data);
         play(data, SignsUp);
         // A file of the game's that cannot be used, as any program might leave it.
         fs::remove(data + "/server.db");

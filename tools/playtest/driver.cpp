@@ -59,7 +59,6 @@ Options withDataDir(Options options) {
         if (!mkdtemp(options.dataDir.data()))
             throw Failure("cannot make a temporary data folder");
     }
-    std::filesystem::create_directories(options.dataDir);
     return options;
 }
 
@@ -70,7 +69,7 @@ int framesIn(double seconds) {
 } // namespace
 
 Driver::Driver(const Options& options)
-    : m_options(withDataDir(options)), m_ownsDataDir(options.dataDir.empty()),
+    : m_options(withDataDir(options)), m_ownsDataDir(options.dataDir.empty()), m_dataFolder(m_options.dataDir),
       m_host({.dataDir = m_options.dataDir,
               .language = options.language,
               .version = TABBERNOOK_VERSION,
@@ -83,13 +82,18 @@ Driver::Driver(const Options& options)
               .setAside = [](const auto& keptAs) { notices().tellSetAside(keptAs); }},
              m_journal.host),
       m_shell(createScene) {
-    switch (store().open(m_options.dataDir + "/save.db")) {
-    case Store::Opened::Ok: break;
-    case Store::Opened::SetAside: notices().tell(store().trouble()); break;
-    case Store::Opened::Failed:
+    if (m_dataFolder.refusal().kind != Store::Trouble::Kind::None) {
         m_cannotPlay = true;
-        notices().tell(store().trouble());
-        break;
+        notices().tell(m_dataFolder.refusal());
+    } else {
+        switch (store().open(m_options.dataDir + "/save.db")) {
+        case Store::Opened::Ok: break;
+        case Store::Opened::SetAside: notices().tell(store().trouble()); break;
+        case Store::Opened::Failed:
+            m_cannotPlay = true;
+            notices().tell(store().trouble());
+            break;
+        }
     }
     seedRandom(options.seed);
     setToday(options.date);

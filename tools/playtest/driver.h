@@ -3,6 +3,7 @@
 #include "app/app_shell.h"
 #include "engine/calendar.h"
 #include "engine/input.h"
+#include "platform/host/data_folder.h"
 #include "playtest/scripted_host.h"
 
 #include <functional>
@@ -96,6 +97,7 @@ private:
 
     Options m_options;
     bool m_ownsDataDir;
+    DataFolder m_dataFolder;
     Journal m_journal;
     std::vector<std::string> m_missing;
     ScriptedHost m_host;
@@ -103,7 +105,8 @@ private:
     AppShell m_shell;
     long long m_frames = 0;
     bool m_launched = false;
-    bool m_cannotPlay = false; // its save can be neither opened nor made: only the notice is shown
+    bool m_cannotPlay = false; // its data folder may not be used, or its save can be neither opened nor made: only the
+                               // notice is shown
 };
 
 } // namespace playtest

@@ -22,7 +22,12 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
               .restart = [this] { leave(Ending::Restart); },
               .setAside = [](const auto& keptAs) { notices().tellSetAside(keptAs); }}),
       m_shell(createScene) {
-    openStore();
+    if (m_dataFolder.refusal().kind != Store::Trouble::Kind::None) {
+        m_cannotPlay = true;
+        notices().tell(m_dataFolder.refusal());
+    } else {
+        openStore();
+    }
     if (options.server.empty() && !m_cannotPlay)
         startServer();
     if (m_server)

@@ -48,5 +48,5 @@ private:
     DrawList m_drawList;
     Ending m_ending = Ending::Quit;
     bool m_minimised = false;
-    bool m_cannotPlay = false; // its save can be neither opened nor made
+    bool m_cannotPlay = false; // its data folder may not be used, or its save can be neither opened nor made
 };

@@ -2,8 +2,6 @@
 
 #include "engine/log.h"
 
-#include <fmt/core.h>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -78,12 +76,14 @@ DataFolder::DataFolder(const std::string& path) : m_path(path.empty() ? defaultP
         logWarning("The data folder {} is not locked against a second copy: {}", m_path, std::strerror(errno));
         return;
     }
-    if (m_lock < 0)
-        throw std::runtime_error(
-            fmt::format("The data folder {} cannot be written to ({}).", m_path, error ? error.message() : std::strerror(errno)));
-    if (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
+    if (m_lock < 0) {
+        logWarning("The data folder {} cannot be made or opened: {}", m_path, error ? error.message() : std::strerror(errno));
+        m_refusal = {Store::Trouble::Kind::CannotMakeFolder, m_path};
+    } else if (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
+        logWarning("Another copy of the game is already using the data folder {}.", m_path);
         close(m_lock);
-        throw std::runtime_error(fmt::format("Another copy of the game is already using the data folder {}.", m_path));
+        m_lock = -1;
+        m_refusal = {Store::Trouble::Kind::FolderInUse, m_path};
     }
 }
 

@@ -1,19 +1,25 @@
 #pragma once
 
+#include "engine/store.h"
+
 #include <string>
 
 // The folder of the saves, held against a second copy of the game for as long as this lives.
 class DataFolder {
 public:
-    // An empty path is the user's default. Throws std::runtime_error with a sentence for the player.
+    // An empty path is the user's default. Throws std::runtime_error with a sentence for the player when she has no
+    // home folder; what she can put right in a folder that is named is told in the window.
     explicit DataFolder(const std::string& path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();
 
     const std::string& path() const { return m_path; }
+    // Why the game may not use it: a second copy holds it, or it cannot be made. Kind::None when it may.
+    const Store::Trouble& refusal() const { return m_refusal; }
 
 private:
     std::string m_path;
+    Store::Trouble m_refusal;
     int m_lock = -1;
 };

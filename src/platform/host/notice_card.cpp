@@ -39,6 +39,8 @@ constexpr Wording Wordings[] = {
     {Kind::CannotSetAside, "NOTICE_START_SET_ASIDE", true},
     {Kind::CannotWrite, "NOTICE_START_WRITE", true},
     {Kind::FullAtStart, "NOTICE_START_FULL", true},
+    {Kind::FolderInUse, "NOTICE_START_IN_USE", true},
+    {Kind::CannotMakeFolder, "NOTICE_START_NO_FOLDER", true},
 };
 
 // Kept left to right inside Arabic.
