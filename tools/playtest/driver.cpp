@@ -82,19 +82,7 @@ Driver::Driver(const Options& options)
               .setAside = [](const auto& keptAs) { notices().tellSetAside(keptAs); }},
              m_journal.host),
       m_shell(createScene) {
-    if (m_dataFolder.refusal().kind != Store::Trouble::Kind::None) {
-        m_cannotPlay = true;
-        notices().tell(m_dataFolder.refusal());
-    } else {
-        switch (store().open(m_options.dataDir + "/save.db")) {
-        case Store::Opened::Ok: break;
-        case Store::Opened::SetAside: notices().tell(store().trouble()); break;
-        case Store::Opened::Failed:
-            m_cannotPlay = true;
-            notices().tell(store().trouble());
-            break;
-        }
-    }
+    m_cannotPlay = !openSave(m_dataFolder);
     seedRandom(options.seed);
     setToday(options.date);
     setAudio(std::make_unique<ListeningAudio>(m_journal.sounds));

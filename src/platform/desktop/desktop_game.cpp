@@ -22,12 +22,7 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
               .restart = [this] { leave(Ending::Restart); },
               .setAside = [](const auto& keptAs) { notices().tellSetAside(keptAs); }}),
       m_shell(createScene) {
-    if (m_dataFolder.refusal().kind != Store::Trouble::Kind::None) {
-        m_cannotPlay = true;
-        notices().tell(m_dataFolder.refusal());
-    } else {
-        openStore();
-    }
+    m_cannotPlay = !openSave(m_dataFolder);
     if (options.server.empty() && !m_cannotPlay)
         startServer();
     if (m_server)
@@ -35,17 +30,6 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
     else
         NetHttp::getInstance()->setBaseAddress(options.server); // a stand-alone one answers anyone, and is told no key
     setAudio(openSoundDevice());
-}
-
-void DesktopGame::openStore() {
-    switch (store().open(m_dataFolder.path() + "/save.db")) {
-    case Store::Opened::Ok: break;
-    case Store::Opened::SetAside: notices().tell(store().trouble()); break;
-    case Store::Opened::Failed:
-        m_cannotPlay = true;
-        notices().tell(store().trouble());
-        break;
-    }
 }
 
 // A member's upload is not awaited, but this server writes to the player's own disk, so she can be told.

@@ -31,7 +31,6 @@ public:
     Ending play();
 
 private:
-    void openStore();
     void startServer();
     void runFrames();
     Window::Handlers windowHandlers();

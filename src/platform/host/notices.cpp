@@ -1,5 +1,7 @@
 #include "platform/host/notices.h"
 
+#include "platform/host/data_folder.h"
+
 #include <algorithm>
 
 void Notices::tell(Store::Trouble trouble) {
@@ -37,4 +39,17 @@ void Notices::clear() {
 Notices& notices() {
     static Notices instance;
     return instance;
+}
+
+bool openSave(const DataFolder& folder) {
+    if (folder.refusal().kind != Store::Trouble::Kind::None) {
+        notices().tell(folder.refusal());
+        return false;
+    }
+    switch (store().open(folder.path() + "/save.db")) {
+    case Store::Opened::Ok: return true;
+    case Store::Opened::SetAside: notices().tell(store().trouble()); return true;
+    case Store::Opened::Failed: notices().tell(store().trouble()); return false;
+    }
+    return false;
 }

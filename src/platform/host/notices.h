@@ -31,3 +31,7 @@ private:
 };
 
 Notices& notices();
+
+class DataFolder;
+// Opens the save in the data folder, and tells the player of whatever stood in the way. False when the game cannot go on.
+bool openSave(const DataFolder& folder);
