@@ -49,6 +49,13 @@ std::unique_ptr<Audio> openQuietDevice() {
     return openSoundDevice();
 }
 
+// The rate the device mixes at, or 0 unless it mixes 16 bits on two channels, as the recordings are read.
+int mixedRate() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS && channels == 2 ? rate : 0;
+}
+
 using Samples = std::vector<Sint16>;
 
 // What the device plays, a buffer at a time.
@@ -127,10 +134,8 @@ TEST(SoundDevice, MusicFadesInAsItStartsAndOutAsItStopsOrGivesWayToAnother) {
 
     std::unique_ptr<Audio> device = openQuietDevice();
     ASSERT_TRUE(device);
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
-    ASSERT_EQ(format, AUDIO_S16SYS);
+    const int rate = mixedRate(), channels = 2;
+    ASSERT_GT(rate, 0);
 
     std::vector<std::vector<Samples>> stretches;
     {
@@ -190,10 +195,8 @@ TEST(SoundDevice, AnEffectStoppedInMidSoundFadesOutWithoutAStepLargerThanItsOwn)
     constexpr int Stops = 6;
     std::unique_ptr<Audio> device = openQuietDevice();
     ASSERT_TRUE(device);
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
-    ASSERT_EQ(channels, 2);
+    const int rate = mixedRate(), channels = 2;
+    ASSERT_GT(rate, 0);
 
     std::vector<std::vector<Samples>> stretches;
     {
@@ -255,10 +258,8 @@ TEST(SoundDevice, MusicFadesSampleBySampleAsItStartsPausesResumesGivesWayAndStop
     constexpr int MostAddedByAFade = 32;
     std::unique_ptr<Audio> device = openQuietDevice();
     ASSERT_TRUE(device);
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
-    ASSERT_EQ(channels, 2);
+    const int rate = mixedRate(), channels = 2;
+    ASSERT_GT(rate, 0);
 
     std::vector<std::vector<Samples>> stretches;
     {
