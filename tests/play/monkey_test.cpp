@@ -5,7 +5,9 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "play/way_home.h"
+#include "playtest/commands.h"
 #include "playtest/players.h"
+#include "playtest/screen.h"
 #include "server/members.h"
 #include "services/native_call.h"
 #include "support/environment.h"
@@ -225,6 +227,24 @@ const AdAnswer AdAnswers[] = {{"SuccessAndClose", {REWARD_SUCC, REWARD_CLOSE}},
 
 class VideoMonkey : public testing::TestWithParam<AdAnswer> {};
 
+// The monkey seldom finds the point shop's video by chance, so a stay in the hub begins by asking for one, while the
+// booth still offers it.
+void askForPointShopVideo(Driver& driver) {
+    const auto look = [&driver](const char* frame) {
+        playtest::execute(driver, "wait 1");
+        return playtest::showsFrame(frame);
+    };
+    if (!look("f_menuPointShopN.png"))
+        playtest::execute(driver, "tap 300 200"); // the street shows the menu
+    if (!look("f_menuPointShopN.png"))
+        return;
+    playtest::execute(driver, "tap f_menuPointShopN.png");
+    if (look("psTalkClick.png"))
+        playtest::execute(driver, "tap psTalkClick.png");
+    if (look("x1.png") || playtest::showsFrame("x2.png") || playtest::showsFrame("x3.png"))
+        playtest::execute(driver, "tap 660 380");
+}
+
 TEST_P(VideoMonkey, LeavesNoSceneStoppedForTheNext) {
     setLogLevel(LogLevel::Warning);
     constexpr std::array VideoScenes{G_CAT_GAME, G_MENU_READY, G_BUSINESS_GAME};
@@ -242,6 +262,9 @@ TEST_P(VideoMonkey, LeavesNoSceneStoppedForTheNext) {
             const int scene = VideoScenes[stay % VideoScenes.size()];
             driver.enterScene(scene);
             driver.journal() = {};
+            driver.host().setNextAdResults(GetParam().codes);
+            if (scene == G_MENU_READY)
+                askForPointShopVideo(driver);
             for (int input = 0; input < InputsPerStay && driver.scene() == scene; ++input) {
                 driver.host().setNextAdResults(GetParam().codes);
                 monkey.act();
@@ -256,6 +279,7 @@ TEST_P(VideoMonkey, LeavesNoSceneStoppedForTheNext) {
         way.playDay();
     });
     EXPECT_GT(asked[G_CAT_GAME], 0);
+    EXPECT_GT(asked[G_MENU_READY], 0);
     EXPECT_GT(asked[G_BUSINESS_GAME], 0);
     EXPECT_EQ(driver.missing(), std::vector<std::string>{});
 }
