@@ -139,7 +139,8 @@ enum class Cause {
     ReadOnly,
     ReadOnlyAbove, // the folder that would hold it
     FullDisk,
-    InUse, // by another copy of the game
+    InUse,           // by another copy of the game
+    InUseByReadLock, // by another copy, and its lock may only be read
 };
 
 std::unique_ptr<playtest::Driver> startOn(const std::string& folder, Cause cause, const std::string& language = "en") {
@@ -148,7 +149,17 @@ std::unique_ptr<playtest::Driver> startOn(const std::string& folder, Cause cause
             ? std::make_optional<ReadOnlyFolder>(cause == Cause::ReadOnly ? folder : fs::path(folder).parent_path().string())
             : std::nullopt;
     const std::optional<FullDisk> full = cause == Cause::FullDisk ? std::make_optional<FullDisk>(0) : std::nullopt;
-    const std::optional<DataFolder> otherCopy = cause == Cause::InUse ? std::make_optional<DataFolder>(folder) : std::nullopt;
+    if (cause == Cause::InUseByReadLock) {
+        fs::create_directories(folder);
+        // Its owner under root must reach it.
+        fs::permissions(fs::path(folder).parent_path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+        std::ofstream(folder + "/lock").flush();
+        fs::permissions(folder + "/lock", fs::perms::owner_read);
+    }
+    const std::optional<OthersFolder> others =
+        cause == Cause::InUseByReadLock ? std::make_optional<OthersFolder>(folder, fs::perms::owner_all) : std::nullopt;
+    const std::optional<DataFolder> otherCopy =
+        cause == Cause::InUse || cause == Cause::InUseByReadLock ? std::make_optional<DataFolder>(folder) : std::nullopt;
     return std::make_unique<playtest::Driver>(playtest::Options{.dataDir = folder, .language = language});
 }
 
@@ -194,6 +205,8 @@ TEST(DamagedFile, ADataFolderThatCannotBeUsedIsToldOfInTheWindow) {
     };
     constexpr Case Cases[] = {
         {"a folder that another copy uses", Cause::InUse, "data", "The game is already running with the data folder"},
+        {"a folder that another copy uses, whose lock may only be read", Cause::InUseByReadLock, "data",
+         "The game is already running with the data folder"},
         {"a new folder in a read-only one", Cause::ReadOnlyAbove, "data", "The game could not make its data folder"},
         {"a new folder in a file", Cause::None, "file/data", "The game could not make its data folder"},
     };
@@ -209,8 +222,9 @@ TEST(DamagedFile, ADataFolderThatCannotBeUsedIsToldOfInTheWindow) {
         std::set<std::string> left;
         for (const fs::directory_entry& entry : fs::directory_iterator(scratch.path()))
             left.insert(entry.path().filename());
-        EXPECT_EQ(left, (start.cause == Cause::InUse ? std::set<std::string>{"data", "file"} : std::set<std::string>{"file"}));
-        if (start.cause == Cause::InUse) {
+        const bool inUse = start.cause == Cause::InUse || start.cause == Cause::InUseByReadLock;
+        EXPECT_EQ(left, (inUse ? std::set<std::string>{"data", "file"} : std::set<std::string>{"file"}));
+        if (inUse) {
             EXPECT_FALSE(fs::exists(data + "/save.db")) << "the other copy's to make";
         }
     }

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -116,6 +117,44 @@ TEST_F(DataFolderModes, AReadOnlyFolderIsUsedWithoutItsLock) {
     const ReadOnlyFolder readOnly(data.path());
     EXPECT_NO_THROW(DataFolder{data.path()});
     EXPECT_FALSE(fs::exists(data / "lock"));
+}
+
+// Two copies never both write one folder's saves, though no lock can be made in it; a folder where nothing can be
+// opened holds nothing to spoil, and both play there.
+TEST_F(DataFolderModes, ASecondCopyIsRefusedThoughTheLockCannotBeMade) {
+    using enum fs::perms;
+    struct Case {
+        const char* called;
+        std::vector<const char*> files;
+        fs::perms folderMode;
+        bool refused;
+    };
+    const Case Cases[] = {
+        {"a lock that may only be read", {"lock"}, owner_all, true},
+        {"a read-only folder whose save is in WAL mode",
+         {"save.db", "save.db-wal", "save.db-shm"},
+         owner_read | owner_exec,
+         true},
+        {"a read-only folder that holds nothing", {}, owner_read | owner_exec, true},
+        {"a folder that may not be listed, with a save", {"save.db"}, owner_exec, true},
+        {"a folder that may not be listed, with nothing in it", {}, owner_exec, false},
+    };
+    for (const Case& folder : Cases) {
+        SCOPED_TRACE(folder.called);
+        const TempFolder data;
+        for (const char* name : folder.files)
+            data.write(name, "");
+        if (fs::exists(data / "lock"))
+            fs::permissions(data / "lock", owner_read);
+        const OthersFolder others(data.path(), folder.folderMode);
+        {
+            const DataFolder first(data.path());
+            ASSERT_EQ(first.refusal().kind, Store::Trouble::Kind::None);
+            const DataFolder second(data.path());
+            EXPECT_EQ(second.refusal().kind, folder.refused ? Store::Trouble::Kind::FolderInUse : Store::Trouble::Kind::None);
+        }
+        EXPECT_EQ(DataFolder(data.path()).refusal().kind, Store::Trouble::Kind::None) << "once the first has gone";
+    }
 }
 
 TEST_F(DataFolderModes, TheDefaultFolderOfAnEarlierVersionIsMadeTheOwnersAlone) {

@@ -17,10 +17,11 @@
 #include <set>
 #include <thread>
 
-// Root may write in any folder: while this lives, the folder and what it holds are nobody's, and so is this process.
-class ReadOnlyFolder {
+// Root may open any file: while this lives, the folder and what it holds are nobody's, and so is this process. The
+// folder takes the mode given.
+class OthersFolder {
 public:
-    explicit ReadOnlyFolder(const std::string& folder) : m_folder(folder) {
+    OthersFolder(const std::string& folder, std::filesystem::perms mode) : m_folder(folder) {
         if (geteuid() == 0) {
             const passwd* nobody = getpwnam("nobody");
             m_other = nobody ? nobody->pw_uid : 65534;
@@ -28,23 +29,30 @@ public:
                 EXPECT_EQ(lchown(entry.path().c_str(), *m_other, static_cast<gid_t>(-1)), 0);
             EXPECT_EQ(chown(folder.c_str(), *m_other, static_cast<gid_t>(-1)), 0);
         }
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(folder, mode);
         if (m_other) {
             EXPECT_EQ(seteuid(*m_other), 0);
         }
     }
-    ~ReadOnlyFolder() {
+    ~OthersFolder() {
         if (m_other) {
             EXPECT_EQ(seteuid(0), 0);
         }
         std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all);
     }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    OthersFolder(const OthersFolder&) = delete;
+    OthersFolder& operator=(const OthersFolder&) = delete;
 
 private:
     std::string m_folder;
     std::optional<uid_t> m_other; // the user who owns the folder while this lives, when the test runs as root
+};
+
+// Nothing can be made in it, nor changed, though a file it holds may still be written.
+class ReadOnlyFolder : public OthersFolder {
+public:
+    explicit ReadOnlyFolder(const std::string& folder)
+        : OthersFolder(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec) {}
 };
 
 /// While it lives, no file of this process can be written beyond so many bytes.

@@ -17,6 +17,38 @@ namespace {
 
 constexpr int Unwritable[] = {EACCES, EPERM, EROFS, ENOSPC, EDQUOT};
 
+// Where the hold against a second copy is taken: the first of these that opens. Where none of them does, no save can
+// be written either.
+struct HoldPlace {
+    const char* name;
+    int flags;
+};
+constexpr HoldPlace HoldPlaces[] = {
+    {"lock", O_RDWR | O_CREAT},    // made if need be
+    {"lock", O_RDONLY},            // as it stands: holding it needs no right to write
+    {".", O_RDONLY | O_DIRECTORY}, // the folder itself, where no lock can be made in it
+    {"save.db", O_RDONLY},         // the saves, in a folder that may not even be listed
+    {"server.db", O_RDONLY},
+    {"accounts.db", O_RDONLY},
+};
+
+bool unwritable(int error) {
+    return std::ranges::find(Unwritable, error) != std::end(Unwritable);
+}
+
+// The first of the places that opens. Only one that may not be opened, or is not there, gives way to the next; where
+// none opens, errno says that nothing may be.
+int openHold(const std::string& folder) {
+    for (const HoldPlace& place : HoldPlaces) {
+        const int opened = open((folder + "/" + place.name).c_str(), place.flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const bool absent = errno == ENOENT && &place != std::begin(HoldPlaces); // the folder itself is there
+        if (opened >= 0 || !(unwritable(errno) || absent))
+            return opened;
+    }
+    errno = EACCES;
+    return -1;
+}
+
 bool isGamesOwn(const std::string& name);
 
 std::string defaultPath() {
@@ -69,10 +101,10 @@ DataFolder::DataFolder(const std::string& path) : m_path(path.empty() ? defaultP
     std::filesystem::path folder = std::filesystem::path(m_path).lexically_normal();
     makeOwnersAlone(folder.has_filename() ? folder : folder.parent_path(), path.empty(), error);
     if (!error)
-        m_lock = open((m_path + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    // A folder that may not be written in holds nothing that a second copy could spoil. What cannot be opened in
-    // it is told of in the window.
-    if (!error && m_lock < 0 && std::ranges::find(Unwritable, errno) != std::end(Unwritable)) {
+        m_lock = openHold(m_path);
+    // Nothing in the folder can be opened, so nothing in it can be spoilt by a second copy. What cannot be opened is
+    // told of in the window.
+    if (!error && m_lock < 0 && unwritable(errno)) {
         logWarning("The data folder {} is not locked against a second copy: {}", m_path, std::strerror(errno));
         return;
     }
