@@ -6,10 +6,12 @@
 #include "services/sound_ids.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class GspriteView;
 class IntroClass;
@@ -179,6 +181,7 @@ private:
     void checkI_lang();
     void setLanguage(const std::string& code);
     void emptyPostBox();
+    bool startedThisFrame(const std::string& effect);
 
     bool m_musicPlaying = false;
     std::string m_musicPath;
@@ -187,4 +190,6 @@ private:
     std::string m_lastEffectPath;
     std::array<int, 3> m_skillSounds{}; // the audio engine's ids
     int m_cookingSound = 0;
+    std::uint64_t m_effectsFrame = 0;
+    std::vector<std::string> m_effectsThisFrame;
 };

@@ -2,7 +2,10 @@
 #include "core/data_common.h"
 
 #include "engine/audio.h"
+#include "engine/director.h"
 #include "services/sound_table.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -62,21 +65,36 @@ void DataCommon::playEff1(int number) {
         m_lastEffect = 0;
         return;
     }
-    if (isCookingSound(number))
-        stopEff1(sfx::KeptCooking);
     // A number without a file repeats the last effect: the hub's entry cut-scene relies on it.
     if (std::string path = effectPath(number); !path.empty()) {
         m_lastEffect = number;
         m_lastEffectPath = std::move(path);
     }
-    if (m_lastEffectPath.empty())
+    if (m_lastEffectPath.empty() || startedThisFrame(m_lastEffectPath))
         return;
+    if (isCookingSound(number))
+        stopEff1(sfx::KeptCooking);
 
     const Audio::EffectId id = audio().playEffect(m_lastEffectPath);
     if (isSkillSound(m_lastEffect))
         m_skillSounds[m_lastEffect - sfx::Skill1] = id;
     else if (isCookingSound(m_lastEffect))
         m_cookingSound = id;
+}
+
+// One effect asked for twice in a frame, as when two stamps land at once, would play twice as loud and clip.
+bool DataCommon::startedThisFrame(const std::string& effect) {
+    const std::uint64_t frame = director().runningFrame();
+    if (frame != m_effectsFrame) {
+        m_effectsFrame = frame;
+        m_effectsThisFrame.clear();
+    }
+    if (frame == 0)
+        return false;
+    if (std::ranges::find(m_effectsThisFrame, effect) != m_effectsThisFrame.end())
+        return true;
+    m_effectsThisFrame.push_back(effect);
+    return false;
 }
 
 void DataCommon::stopEff1(int code) {

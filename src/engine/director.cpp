@@ -15,6 +15,8 @@ Director& director() {
 
 void Director::frame(double seconds) {
     seconds = std::min(seconds, std::exchange(m_freshStart, false) ? FrameSeconds : LongestStep);
+    ++m_frames;
+    m_inFrame = true;
     beginActionFrame();
     if (m_next)
         enterNextScene();
@@ -23,6 +25,7 @@ void Director::frame(double seconds) {
     advanceActions(seconds, m_looping);
     if (m_scene && m_looping)
         m_scene->advanceTick(seconds, m_looping);
+    m_inFrame = false;
 }
 
 void Director::draw(DrawList& list) const {

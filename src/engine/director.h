@@ -3,6 +3,7 @@
 #include "engine/input.h"
 #include "engine/scene.h"
 
+#include <cstdint>
 #include <mutex>
 
 inline constexpr double FrameSeconds = 1.0 / 60;
@@ -13,6 +14,8 @@ public:
     // Runs posted tasks, input, actions, then the tick. The platform supplies the time, and draws afterwards.
     void frame(double seconds);
     void draw(DrawList& list) const;
+    // Counts the frames from 1 while one runs; 0 outside them.
+    std::uint64_t runningFrame() const { return m_inFrame ? m_frames : 0; }
 
     // Input stops at once; at the next frame the old scene exits and the new one enters.
     void switchTo(ScenePtr scene);
@@ -55,6 +58,8 @@ private:
     bool m_looping = true;     // Neither of the two holds it. Actions and ticks follow this while they run.
     bool m_freshStart = false; // The next step's time was spent loading or standing still.
     bool m_ended = false;
+    std::uint64_t m_frames = 0;
+    bool m_inFrame = false;
 };
 
 Director& director();

@@ -1,4 +1,5 @@
 #include "engine/audio.h"
+#include "engine/director.h"
 #include "engine/random.h"
 #include "support/core_test.h"
 
@@ -45,6 +46,23 @@ TEST_F(Sound, ANumberWithoutAFileRepeatsTheLastOne) {
         data().playBgm1(number);
     EXPECT_THAT(heard, ElementsAre("comEff/comBtnClose", "comEff/comBtnClose", "buzz", "comEff/comBtnClose",
                                    "bgmAll/mmBgmEv3 at 0.5", "bgmAll/mmBgmEv3 at 1"));
+}
+
+// Twice the same effect at once is twice as loud, and clips: it plays once a frame, while others play beside it.
+TEST_F(Sound, AnEffectAskedForTwiceInOneFramePlaysOnce) {
+    const auto inOneFrame = [](std::vector<int> numbers) {
+        director().post([numbers, &data = data()] {
+            for (const int number : numbers)
+                data.playEff1(number);
+        });
+        director().frame(FrameSeconds);
+    };
+    inOneFrame({sfx::DayEndGrade, sfx::DayEndGrade, sfx::Close, sfx::Again, sfx::Cook1, sfx::Cook1});
+    inOneFrame({sfx::DayEndGrade});
+    EXPECT_THAT(heard, ElementsAre("bus/busEndRank", "comEff/comBtnClose", "bus/busMakeFood1", "bus/busEndRank"));
+    heard.clear();
+    data().stopEff1(sfx::KeptCooking);
+    EXPECT_THAT(heard, ElementsAre("stop 3")) << "the cooking sound that plays";
 }
 
 TEST_F(Sound, EachSwitchSilencesItsOwnKind) {
