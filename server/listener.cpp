@@ -9,9 +9,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <type_traits>
@@ -207,13 +211,23 @@ private:
     }
 };
 
-/// Whether every Content-Length header says the same: two that differ leave it open where the body ends.
-bool agreedLength(const httplib::Request& request) {
-    const std::string first = request.get_header_value("Content-Length");
-    for (std::size_t n = 1; n < request.get_header_value_count("Content-Length"); ++n)
-        if (request.get_header_value("Content-Length", n) != first)
-            return false;
-    return true;
+/// Whether the body's length is plain: every Content-Length a run of digits, and all of them the same, in headers of
+/// their own or listed in one ("8, 8"). A sign, a second figure or anything else leaves it open where the body ends.
+bool plainLength(const httplib::Request& request) {
+    std::optional<std::string> agreed;
+    for (std::size_t n = 0; n < request.get_header_value_count("Content-Length"); ++n) {
+        std::istringstream header(request.get_header_value("Content-Length", n));
+        for (std::string listed; std::getline(header, listed, ',');) {
+            const std::size_t first = listed.find_first_not_of(" \t"), last = listed.find_last_not_of(" \t");
+            if (first == std::string::npos)
+                continue; // an empty place in a list counts for nothing
+            const std::string length = listed.substr(first, last + 1 - first);
+            if (!std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; }) || agreed.value_or(length) != length)
+                return false;
+            agreed = length;
+        }
+    }
+    return agreed.has_value();
 }
 
 /// Compared in a time that does not tell how much of it was right.
@@ -247,8 +261,7 @@ std::unique_ptr<httplib::Server> makeListener(const Options& options, const std:
             response.status = Forbidden;
             return httplib::Server::HandlerResponse::Handled;
         }
-        if (request.has_header("Content-Length") && agreedLength(request) && !request.has_header("Transfer-Encoding") &&
-            !request.has_header("Content-Encoding"))
+        if (plainLength(request) && !request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding"))
             return httplib::Server::HandlerResponse::Unhandled;
         response.status = 400;
         return httplib::Server::HandlerResponse::Handled;
