@@ -216,7 +216,8 @@ TEST(DamagedFile, ADataFolderThatCannotBeUsedIsToldOfInTheWindow) {
     }
 }
 
-// A guest never needs the server's file; a member's sign-in then says that the server cannot be reached.
+// A guest never needs the server's file; a member's sign-in then says that the server cannot be reached, and stops
+// waiting for it.
 TEST(DamagedFile, AServerFileThatCannotBeSetAsideLeavesTheGamePlayable) {
     constexpr std::pair<const char*, const char*> Players[] = {
         {"a guest", R"(tap f_tmGuestNor1.png
@@ -230,7 +231,8 @@ TEST(DamagedFile, AServerFileThatCannotBeSetAsideLeavesTheGamePlayable) {
                         tap 980 462
                         type "tteokbokki"
                         tap f_gOk0.png
-                        until text "Could not connect. Please try again in a moment.")"},
+                        until text "Could not connect. Please try again in a moment."
+                        expect no frame gFadeBg.png # the network spinner's veil)"},
     };
     for (const auto& [who, signsIn] : Players) {
         SCOPED_TRACE(who);
