@@ -29,6 +29,7 @@ struct KeptFile {
     const char* name;
     const char* table; // the one that holds what the file is for
     void (*make)(const std::string& path);
+    const char* told; // what its notice says was damaged
 };
 
 constexpr KeptFile Files[] = {
@@ -38,9 +39,12 @@ constexpr KeptFile Files[] = {
          saved.open(path);
          saved.setString("GDATA_SNAME", std::string(5000, 'x'));
          EXPECT_TRUE(saved.commit());
-     }},
-    {"server.db", "members", [](const std::string& path) { server::Members(path).create("mom", {}); }},
-    {"accounts.db", "accounts", [](const std::string& path) { signInByEmail(path, "mom@example.org", "tteokbokki"); }},
+     },
+     "Your saved game is damaged. It has been kept as"},
+    {"server.db", "members", [](const std::string& path) { server::Members(path).create("mom", {}); },
+     "The records that the game's own server keeps for signed-in players are damaged. They have been kept as"},
+    {"accounts.db", "accounts", [](const std::string& path) { signInByEmail(path, "mom@example.org", "tteokbokki"); },
+     "The sign-in accounts on this computer are damaged. They have been kept as"},
 };
 
 enum class Damage { Truncated, OtherLayout, Folder, DanglingLink };
@@ -80,22 +84,33 @@ void play(playtest::Driver& driver, const std::string& script) {
         }
 }
 
+// A guest's, where the file is not the save.
 void launchOnDamaged(const KeptFile& file, Damage how) {
     const TempFolder folder;
     const std::string path = folder / file.name;
+    const bool besideTheSave = std::string_view(file.name) != "save.db";
+    if (besideTheSave) {
+        Store guest;
+        guest.open(folder / "save.db");
+        guest.setInt("GDATA_LOGIN", 1);
+        EXPECT_TRUE(guest.commit());
+    }
     damage(file, how, path);
     const std::string before = contents(path);
+    // Nothing says that the guest's save is damaged, and it is still hers.
+    const std::string guestsSave = besideTheSave ? "expect no text \"saved game\"\nexpect store GDATA_LOGIN 1" : "";
     {
         playtest::Driver driver({.dataDir = folder.path()});
         play(driver, fmt::format(R"(launch
-                                    expect text "Your saved game is damaged. It has been kept as"
+                                    expect text "{}"
                                     expect text "{}.damaged"
+                                    {}
                                     wait 1
                                     expect scene 1
                                     tap 960 540
                                     until scene 2
                                     expect no text "damaged")",
-                                 path));
+                                 file.told, path, guestsSave));
     }
     EXPECT_EQ(contents(path + ".damaged"), before);
     EXPECT_TRUE(fs::is_regular_file(path));

@@ -34,6 +34,8 @@ struct Wording {
 
 constexpr Wording Wordings[] = {
     {Kind::SetAside, "NOTICE_SAVE_SET_ASIDE", true}, // the file's new name
+    {Kind::ServerSetAside, "NOTICE_SERVER_SET_ASIDE", true},
+    {Kind::AccountsSetAside, "NOTICE_ACCOUNTS_SET_ASIDE", true},
     {Kind::DiskFull, "NOTICE_SAVE_FULL", false},
     {Kind::NotSaved, "NOTICE_SAVE_FAILED", false},
     {Kind::CannotSetAside, "NOTICE_START_SET_ASIDE", true},
