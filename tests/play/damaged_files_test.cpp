@@ -13,7 +13,9 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -277,27 +279,60 @@ const Label* labelIn(const Node& node) {
     return nullptr;
 }
 
+// Whether Pango, which lays out the game's texts, sets the last character of a line at its left end.
+bool endsAtTheLeft(const std::string& line) {
+    const std::unique_ptr<PangoContext, decltype(&g_object_unref)> context(
+        pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
+    const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_layout_new(context.get()), g_object_unref);
+    pango_layout_set_text(layout.get(), line.c_str(), -1);
+    const char* last = g_utf8_find_prev_char(line.c_str(), line.c_str() + line.size());
+    PangoRectangle at;
+    pango_layout_index_to_pos(layout.get(), static_cast<int>(last - line.c_str()), &at);
+    int width = 0;
+    pango_layout_get_size(layout.get(), &width, nullptr);
+    return 2 * at.x + at.width < width; // at.width is negative where the character reads right to left
+}
+
+// Its folders end in slashes but for the last, the data folder, and the game's files are named "*.db".
+bool holdsThePath(std::string_view line, const std::string& dataFolder) {
+    return line.find('/') != std::string_view::npos || line.find(".db") != std::string_view::npos ||
+           line.find(fs::path(dataFolder).filename().string()) != std::string_view::npos;
+}
+
+bool endsWithAStop(std::string_view line) {
+    constexpr std::string_view Stops[] = {".", ",", ":", "\u3002", "\uff0c", "\uff1a", "\u3001"};
+    return std::ranges::any_of(Stops, [line](std::string_view stop) { return line.ends_with(stop); });
+}
+
 // A path is one word, which Korean never breaks and the others break anywhere: it stands on lines of its own, broken
-// after its slashes, each of which fits the notice as it is.
+// after its slashes, each of which fits the notice as it is. A stop after it ends the sentence at the end where its
+// language ends one, the left in Arabic.
 TEST(DamagedFile, TheNoticeOfALongPathReadsAtItsFullSizeInEveryLanguage) {
-    constexpr std::pair<const char*, Cause> Starts[] = {
-        {"a damaged save", Cause::None},
-        {"a damaged save in a read-only folder", Cause::ReadOnly},
-        {"a full disk", Cause::FullDisk},
-        {"a folder that another copy uses", Cause::InUse},
-        {"a new folder in a read-only one", Cause::ReadOnlyAbove},
+    struct Start {
+        const char* called;
+        Cause cause;
+        const char* damaged; // the file, if any
+    };
+    constexpr Start Starts[] = {
+        {"a damaged save", Cause::None, "save.db"},
+        {"a damaged save in a read-only folder", Cause::ReadOnly, "save.db"},
+        {"a full disk", Cause::FullDisk, nullptr},
+        {"a folder that another copy uses", Cause::InUse, nullptr},
+        {"a new folder in a read-only one", Cause::ReadOnlyAbove, nullptr},
+        {"a damaged file of the server's", Cause::None, "server.db"},
+        {"damaged accounts", Cause::None, "accounts.db"},
     };
     const TempFolder scratch;
     const std::string data = scratch / "Saved games of the stall/Tabbernook on this machine";
     ASSERT_GE(data.size(), 60U);
     // The folder's owner under root must reach it.
     fs::permissions(scratch.path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
-    for (const auto& [called, cause] : Starts)
+    for (const auto& [called, cause, damaged] : Starts)
         for (const std::string_view language : LANGUAGES) {
             SCOPED_TRACE(fmt::format("{} in {}", called, language));
             fs::create_directories(cause == Cause::ReadOnlyAbove ? fs::path(data).parent_path() : fs::path(data));
-            if (cause == Cause::None || cause == Cause::ReadOnly)
-                std::ofstream(data + "/save.db") << std::string(4096, 'x');
+            if (damaged)
+                std::ofstream(data + "/" + damaged) << std::string(4096, 'x');
             {
                 const std::unique_ptr<playtest::Driver> driver = startOn(data, cause, std::string(language));
                 play(*driver, "launch");
@@ -309,8 +344,11 @@ TEST(DamagedFile, TheNoticeOfALongPathReadsAtItsFullSizeInEveryLanguage) {
                 unbroken.box = {};
                 std::istringstream lines(words->text());
                 for (std::string line; std::getline(lines, line);)
-                    if (line.find('/') != std::string::npos) {
+                    if (holdsThePath(line, data)) {
                         EXPECT_LE(fitText(line, unbroken).size.width, words->style().box.width) << line;
+                        if (endsWithAStop(line)) {
+                            EXPECT_EQ(endsAtTheLeft(line), language == "ar") << line;
+                        }
                     }
             }
             fs::remove_all(data);

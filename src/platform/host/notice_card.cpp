@@ -50,6 +50,12 @@ std::string leftToRight(std::string_view text) {
     return fmt::format("\u2066{}\u2069", text);
 }
 
+// A line of a path alone would read in the path's direction, and the stop after it would stand at the wrong end of an
+// Arabic sentence. This mark keeps the line in the sentence's direction; the path inside it still reads left to right.
+std::string_view sentenceDirection() {
+    return displayLanguage() == "ar" ? "\u200F" : "\u200E";
+}
+
 // A path is one long word, which Korean would never break and other languages break anywhere, or shrink to fit.
 // It is broken after its slashes instead, into lines of its own that each fit the notice.
 std::string brokenPath(const std::string& path) {
@@ -69,7 +75,7 @@ std::string brokenPath(const std::string& path) {
     }
     std::string text;
     for (const std::string& line : lines)
-        text += (text.empty() ? "" : "\n") + leftToRight(line);
+        text += (text.empty() ? "" : "\n") + std::string(sentenceDirection()) + leftToRight(line);
     return text;
 }
 
