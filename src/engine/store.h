@@ -65,10 +65,13 @@ public:
             // The data folder, which the game may not use.
             FolderInUse,      // another copy of the game holds it
             CannotMakeFolder, // it is not there and cannot be made, or it cannot be opened
+            // Files beside the save that could not be used, and now have another name.
+            ServerSetAside,   // what the game's own server keeps of its members
+            AccountsSetAside, // the accounts that members sign in with on this machine
         };
         Kind kind = Kind::None;
-        // SetAside: the name the damaged file now has. The three at the start: the file. The data folder's two: the
-        // folder. Otherwise: why, in the engine's words.
+        // SetAside and the two beside the save: the name the damaged file now has. The three at the start: the file. The data
+        // folder's two: the folder. Otherwise: why, in the engine's words.
         std::string detail;
     };
     /// What to tell of a file that `sql::openKept` could not open.

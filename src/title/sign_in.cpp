@@ -74,8 +74,11 @@ void ViewTitleMenu::requestLogin() {
 
 void ViewTitleMenu::callbackLoginData(Reply reply) {
     // Playing on without the saved game would overwrite it at the first save.
-    if (!restoreFromLoginReply(*m_DataCommon, reply))
-        return drawPopup(lala::getString("ERR_LOGIN7"), AfterMessage::Quit);
+    if (!restoreFromLoginReply(*m_DataCommon, reply)) {
+        drawPopup(lala::getString("ERR_LOGIN7"), AfterMessage::Quit);
+        m_DataCommon->m_gspriteView->m_sprNetWait->removeFromParent();
+        return;
+    }
     if (!m_infoMom->m_strSName.empty())
         return AppShell::selectView(G_MENU_READY);
     m_intTitleState = State::ShopName;

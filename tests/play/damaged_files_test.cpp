@@ -13,7 +13,9 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,6 +31,7 @@ struct KeptFile {
     const char* name;
     const char* table; // the one that holds what the file is for
     void (*make)(const std::string& path);
+    const char* told; // what its notice says was damaged
 };
 
 constexpr KeptFile Files[] = {
@@ -38,9 +41,12 @@ constexpr KeptFile Files[] = {
          saved.open(path);
          saved.setString("GDATA_SNAME", std::string(5000, 'x'));
          EXPECT_TRUE(saved.commit());
-     }},
-    {"server.db", "members", [](const std::string& path) { server::Members(path).create("mom", {}); }},
-    {"accounts.db", "accounts", [](const std::string& path) { signInByEmail(path, "mom@example.org", "tteokbokki"); }},
+     },
+     "Your saved game is damaged. It has been kept as"},
+    {"server.db", "members", [](const std::string& path) { server::Members(path).create("mom", {}); },
+     "The records that the game's own server keeps for signed-in players are damaged. They have been kept as"},
+    {"accounts.db", "accounts", [](const std::string& path) { signInByEmail(path, "mom@example.org", "tteokbokki"); },
+     "The sign-in accounts on this computer are damaged. They have been kept as"},
 };
 
 enum class Damage { Truncated, OtherLayout, Folder, DanglingLink };
@@ -80,22 +86,33 @@ void play(playtest::Driver& driver, const std::string& script) {
         }
 }
 
+// A guest's, where the file is not the save.
 void launchOnDamaged(const KeptFile& file, Damage how) {
     const TempFolder folder;
     const std::string path = folder / file.name;
+    const bool besideTheSave = std::string_view(file.name) != "save.db";
+    if (besideTheSave) {
+        Store guest;
+        guest.open(folder / "save.db");
+        guest.setInt("GDATA_LOGIN", 1);
+        EXPECT_TRUE(guest.commit());
+    }
     damage(file, how, path);
     const std::string before = contents(path);
+    // Nothing says that the guest's save is damaged, and it is still hers.
+    const std::string guestsSave = besideTheSave ? "expect no text \"saved game\"\nexpect store GDATA_LOGIN 1" : "";
     {
         playtest::Driver driver({.dataDir = folder.path()});
         play(driver, fmt::format(R"(launch
-                                    expect text "Your saved game is damaged. It has been kept as"
+                                    expect text "{}"
                                     expect text "{}.damaged"
+                                    {}
                                     wait 1
                                     expect scene 1
                                     tap 960 540
                                     until scene 2
                                     expect no text "damaged")",
-                                 path));
+                                 file.told, path, guestsSave));
     }
     EXPECT_EQ(contents(path + ".damaged"), before);
     EXPECT_TRUE(fs::is_regular_file(path));
@@ -230,7 +247,8 @@ TEST(DamagedFile, ADataFolderThatCannotBeUsedIsToldOfInTheWindow) {
     }
 }
 
-// A guest never needs the server's file; a member's sign-in then says that the server cannot be reached.
+// A guest never needs the server's file; a member's sign-in then says that the server cannot be reached, and stops
+// waiting for it.
 TEST(DamagedFile, AServerFileThatCannotBeSetAsideLeavesTheGamePlayable) {
     constexpr std::pair<const char*, const char*> Players[] = {
         {"a guest", R"(tap f_tmGuestNor1.png
@@ -244,7 +262,8 @@ TEST(DamagedFile, AServerFileThatCannotBeSetAsideLeavesTheGamePlayable) {
                         tap 980 462
                         type "tteokbokki"
                         tap f_gOk0.png
-                        until text "Could not connect. Please try again in a moment.")"},
+                        until text "Could not connect. Please try again in a moment."
+                        expect no frame gFadeBg.png # the network spinner's veil)"},
     };
     for (const auto& [who, signsIn] : Players) {
         SCOPED_TRACE(who);
@@ -274,27 +293,60 @@ const Label* labelIn(const Node& node) {
     return nullptr;
 }
 
+// Whether Pango, which lays out the game's texts, sets the last character of a line at its left end.
+bool endsAtTheLeft(const std::string& line) {
+    const std::unique_ptr<PangoContext, decltype(&g_object_unref)> context(
+        pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
+    const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_layout_new(context.get()), g_object_unref);
+    pango_layout_set_text(layout.get(), line.c_str(), -1);
+    const char* last = g_utf8_find_prev_char(line.c_str(), line.c_str() + line.size());
+    PangoRectangle at;
+    pango_layout_index_to_pos(layout.get(), static_cast<int>(last - line.c_str()), &at);
+    int width = 0;
+    pango_layout_get_size(layout.get(), &width, nullptr);
+    return 2 * at.x + at.width < width; // at.width is negative where the character reads right to left
+}
+
+// Its folders end in slashes but for the last, the data folder, and the game's files are named "*.db".
+bool holdsThePath(std::string_view line, const std::string& dataFolder) {
+    return line.find('/') != std::string_view::npos || line.find(".db") != std::string_view::npos ||
+           line.find(fs::path(dataFolder).filename().string()) != std::string_view::npos;
+}
+
+bool endsWithAStop(std::string_view line) {
+    constexpr std::string_view Stops[] = {".", ",", ":", "\u3002", "\uff0c", "\uff1a", "\u3001"};
+    return std::ranges::any_of(Stops, [line](std::string_view stop) { return line.ends_with(stop); });
+}
+
 // A path is one word, which Korean never breaks and the others break anywhere: it stands on lines of its own, broken
-// after its slashes, each of which fits the notice as it is.
+// after its slashes, each of which fits the notice as it is. A stop after it ends the sentence at the end where its
+// language ends one, the left in Arabic.
 TEST(DamagedFile, TheNoticeOfALongPathReadsAtItsFullSizeInEveryLanguage) {
-    constexpr std::pair<const char*, Cause> Starts[] = {
-        {"a damaged save", Cause::None},
-        {"a damaged save in a read-only folder", Cause::ReadOnly},
-        {"a full disk", Cause::FullDisk},
-        {"a folder that another copy uses", Cause::InUse},
-        {"a new folder in a read-only one", Cause::ReadOnlyAbove},
+    struct Start {
+        const char* called;
+        Cause cause;
+        const char* damaged; // the file, if any
+    };
+    constexpr Start Starts[] = {
+        {"a damaged save", Cause::None, "save.db"},
+        {"a damaged save in a read-only folder", Cause::ReadOnly, "save.db"},
+        {"a full disk", Cause::FullDisk, nullptr},
+        {"a folder that another copy uses", Cause::InUse, nullptr},
+        {"a new folder in a read-only one", Cause::ReadOnlyAbove, nullptr},
+        {"a damaged file of the server's", Cause::None, "server.db"},
+        {"damaged accounts", Cause::None, "accounts.db"},
     };
     const TempFolder scratch;
     const std::string data = scratch / "Saved games of the stall/Tabbernook on this machine";
     ASSERT_GE(data.size(), 60U);
     // The folder's owner under root must reach it.
     fs::permissions(scratch.path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
-    for (const auto& [called, cause] : Starts)
+    for (const auto& [called, cause, damaged] : Starts)
         for (const std::string_view language : LANGUAGES) {
             SCOPED_TRACE(fmt::format("{} in {}", called, language));
             fs::create_directories(cause == Cause::ReadOnlyAbove ? fs::path(data).parent_path() : fs::path(data));
-            if (cause == Cause::None || cause == Cause::ReadOnly)
-                std::ofstream(data + "/save.db") << std::string(4096, 'x');
+            if (damaged)
+                std::ofstream(data + "/" + damaged) << std::string(4096, 'x');
             {
                 const std::unique_ptr<playtest::Driver> driver = startOn(data, cause, std::string(language));
                 play(*driver, "launch");
@@ -306,8 +358,11 @@ TEST(DamagedFile, TheNoticeOfALongPathReadsAtItsFullSizeInEveryLanguage) {
                 unbroken.box = {};
                 std::istringstream lines(words->text());
                 for (std::string line; std::getline(lines, line);)
-                    if (line.find('/') != std::string::npos) {
+                    if (holdsThePath(line, data)) {
                         EXPECT_LE(fitText(line, unbroken).size.width, words->style().box.width) << line;
+                        if (endsWithAStop(line)) {
+                            EXPECT_EQ(endsAtTheLeft(line), language == "ar") << line;
+                        }
                     }
             }
             fs::remove_all(data);

@@ -79,7 +79,7 @@ Driver::Driver(const Options& options)
                       m_shell.enterBackground();
                       director().end();
                   },
-              .setAside = [](const auto& keptAs) { notices().tellSetAside(keptAs); }},
+              .setAside = [](const auto& keptAs) { notices().tellAccountsSetAside(keptAs); }},
              m_journal.host),
       m_shell(createScene) {
     m_cannotPlay = !openSave(m_dataFolder);
@@ -90,7 +90,7 @@ Driver::Driver(const Options& options)
     if (options.server.empty() && !m_cannotPlay)
         startServer();
     if (m_server && !m_server->setAsideAs().empty())
-        notices().tellSetAside(m_server->setAsideAs());
+        notices().tellServerSetAside(m_server->setAsideAs());
     if (m_server)
         NetHttp::getInstance()->setBaseAddress(m_server->address(), m_server->gameHeader());
     else

@@ -96,11 +96,12 @@ bool showsFrame(const std::string& frame) {
     return std::ranges::count(lookAtScreen().sprites, frame, &Shown::name) > 0;
 }
 
-// A path that a notice broke over lines, in pieces held left to right, reads as one.
+// A path that a notice broke over lines, in pieces held left to right, each line in the sentence's direction, reads
+// as one.
 std::string asRead(std::string text) {
-    constexpr std::string_view LineInsidePath = "\u2069\n\u2066";
-    for (auto at = text.find(LineInsidePath); at != std::string::npos; at = text.find(LineInsidePath, at))
-        text.erase(at, LineInsidePath.size());
+    for (const std::string_view lineInsidePath : {"\u2069\n\u200E\u2066", "\u2069\n\u200F\u2066"})
+        for (auto at = text.find(lineInsidePath); at != std::string::npos; at = text.find(lineInsidePath, at))
+            text.erase(at, lineInsidePath.size());
     return text;
 }
 

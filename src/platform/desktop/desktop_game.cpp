@@ -20,7 +20,7 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
               .version = TABBERNOOK_VERSION,
               .showVideo = [this](auto done) { m_video.emplace(std::move(done)); },
               .restart = [this] { leave(Ending::Restart); },
-              .setAside = [](const auto& keptAs) { notices().tellSetAside(keptAs); }}),
+              .setAside = [](const auto& keptAs) { notices().tellAccountsSetAside(keptAs); }}),
       m_shell(createScene) {
     m_cannotPlay = !openSave(m_dataFolder);
     if (options.server.empty() && !m_cannotPlay)
@@ -46,7 +46,7 @@ void DesktopGame::startServer() {
         return;
     }
     if (!m_server->setAsideAs().empty())
-        notices().tellSetAside(m_server->setAsideAs());
+        notices().tellServerSetAside(m_server->setAsideAs());
 }
 
 DesktopGame::Ending DesktopGame::play() {

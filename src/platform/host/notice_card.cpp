@@ -34,6 +34,8 @@ struct Wording {
 
 constexpr Wording Wordings[] = {
     {Kind::SetAside, "NOTICE_SAVE_SET_ASIDE", true}, // the file's new name
+    {Kind::ServerSetAside, "NOTICE_SERVER_SET_ASIDE", true},
+    {Kind::AccountsSetAside, "NOTICE_ACCOUNTS_SET_ASIDE", true},
     {Kind::DiskFull, "NOTICE_SAVE_FULL", false},
     {Kind::NotSaved, "NOTICE_SAVE_FAILED", false},
     {Kind::CannotSetAside, "NOTICE_START_SET_ASIDE", true},
@@ -46,6 +48,12 @@ constexpr Wording Wordings[] = {
 // Kept left to right inside Arabic.
 std::string leftToRight(std::string_view text) {
     return fmt::format("\u2066{}\u2069", text);
+}
+
+// A line of a path alone would read in the path's direction, and the stop after it would stand at the wrong end of an
+// Arabic sentence. This mark keeps the line in the sentence's direction; the path inside it still reads left to right.
+std::string_view sentenceDirection() {
+    return displayLanguage() == "ar" ? "\u200F" : "\u200E";
 }
 
 // A path is one long word, which Korean would never break and other languages break anywhere, or shrink to fit.
@@ -67,7 +75,7 @@ std::string brokenPath(const std::string& path) {
     }
     std::string text;
     for (const std::string& line : lines)
-        text += (text.empty() ? "" : "\n") + leftToRight(line);
+        text += (text.empty() ? "" : "\n") + std::string(sentenceDirection()) + leftToRight(line);
     return text;
 }
 
