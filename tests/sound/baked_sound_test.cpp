@@ -208,10 +208,25 @@ TEST_F(BakedSound, EffectsAreDistinctEvenlyLoudHeardAtOnceAndCleanAtBothEnds) {
     }
 }
 
-// The effects that the game starts in one frame, as a day, the cat game and the results play them: one of each group.
+// The files of any of these numbers.
+std::set<std::string> anyOf(std::initializer_list<int> numbers) {
+    std::set<std::string> paths;
+    for (const int number : numbers)
+        paths.merge(filesOf({{number, number}}));
+    return paths;
+}
+
+// A set whose effect the game may also leave out, as a ring that is not worn.
+std::set<std::string> orNone(std::set<std::string> paths) {
+    paths.insert("");
+    return paths;
+}
+
+// What one event of the game starts in one frame: one file of each set, as a day, the tutorial, the results, the cat
+// game, the hub and Mom's screens play them.
 struct Together {
     const char* what;
-    std::vector<std::set<std::string>> groups;
+    std::vector<std::set<std::string>> sets;
 };
 
 std::vector<Together> effectsStartedTogether() {
@@ -223,34 +238,83 @@ std::vector<Together> effectsStartedTogether() {
                                     {SingerIn, SingerIn + 5},
                                     {ColumnistBoard, ColumnistBoard + 2},
                                     {ColumnistIn, ColumnistIn + 3}});
+    // Of the diners, not the teacher, whose sum is answered at the pad.
+    const auto complaints = filesOf({{VoiceFail, VoiceFail + 15},
+                                     {1405, 1410},
+                                     {1494, 1499},
+                                     {SingerFail, SingerFail + 4},
+                                     {ColumnistFail, ColumnistFail + 5}});
+    const auto jingles = anyOf({Combo1, Combo2, Combo3, Combo4, Combo5});
+    const auto momsJoy = anyOf({MomPleased, MomDelighted});
+    // What follows cook-all: the first station's sound, or Mom's line that the food is full or that she is too tired.
+    const auto cookAll = anyOf({Cook1, Cook2, Cook3b, Cook4, Exhausted, NoStamina2});
     return {
-        {"the thief gets away", {filesOf({{ThiefRobs, ThiefRobs}}), filesOf({{ThiefRobs2, ThiefRobs2}})}},
-        {"the crackdown is packed up in time", {filesOf({{CrackdownWon, CrackdownWon}}), cheers()}},
-        {"a customer comes in", {filesOf({{Arrive1, Arrive2}}), greetings}},
-        {"a sale",
-         {filesOf({{Sale, Sale}}), filesOf({{Combo1, Combo4}, {Combo5, Combo5}}),
-          filesOf({{MomPleased, MomPleased}, {MomDelighted, MomDelighted}})}},
-        {"the day's last sale", {filesOf({{Sale, Sale}}), filesOf({{DayEndGrade, DayEndGrade}})}},
-        {"a missed sale", {filesOf({{SaleFail, SaleFail}}), filesOf({{SaleFailVoice, SaleFailVoice}})}},
+        {"the thief gets away", {anyOf({ThiefRobs}), anyOf({ThiefRobs2})}},
+        {"the crackdown is packed up in time", {anyOf({CrackdownWon}), cheers()}},
+        {"the crackdown is lost", {anyOf({DayEndJingle}), anyOf({DayEndEffect})}},
+        {"a product lands in the crackdown's box as it is picked",
+         {anyOf({CrackdownPick}), anyOf({CrackdownFail, CrackdownDrop})}},
+        {"a runner is caught as the next comes in", {filesOf({{RunnerPunch, RunnerPunch + 4}}), anyOf({RunnerIn})}},
+        {"a customer comes in", {anyOf({Arrive1, Arrive2}), greetings}},
+        // The bonus ring's cut-in opens as the sale is paid.
+        {"a sale", {anyOf({Sale}), jingles, momsJoy, orNone(anyOf({ItemSkill}))}},
+        {"a sale that the schoolgirl's card or the ring saves", {jingles, momsJoy, orNone(anyOf({ItemSkill}))}},
+        {"a missed sale",
+         {anyOf({SaleFail, FailStreakA, FailStreakB}), anyOf({SaleFailVoice, FailStreakAVoice, FailStreakBVoice}), complaints}},
         {"the teacher's sum is answered",
-         {filesOf({{PadKey, PadKey}}), filesOf({{AnswerRight, AnswerWrong}}),
+         {anyOf({PadKey}), anyOf({AnswerRight, AnswerWrong}),
           filesOf({{VoiceSuccess + 16, VoiceSuccess + 17}, {VoiceFail + 16, VoiceFail + 17}})}},
-        {"a runner is caught as the next comes in", {filesOf({{RunnerPunch, RunnerPunch + 4}}), filesOf({{RunnerIn, RunnerIn}})}},
-        {"the schoolgirl's card", {filesOf({{Card6, Card6}}), filesOf({{Payment1, Payment1}})}},
-        {"the nurse's ring", {filesOf({{Card4, Card4}}), filesOf({{ItemSkill, ItemSkill}})}},
-        {"a wrong price in the cat game", {filesOf({{CatFail1, CatFail3}}), filesOf({{CatBoom, CatBoom}})}},
-        {"the cat game is over", {filesOf({{CatGameOver, CatGameOver}}), filesOf({{Rank3, Rank3}})}},
+        {"the cook-all button", {anyOf({CookButton2}), cookAll}},
+        {"a station is full and Mom cooks the next", {anyOf({FoodDone}), anyOf({Cook1, Cook2, Cook3b, Cook4, NoStamina2})}},
+        {"the schoolgirl's card", {anyOf({Card6}), anyOf({Payment1})}},
+        {"the nurse's ring", {anyOf({Card4}), anyOf({ItemSkill})}},
+        {"the day's results come in", {anyOf({Payment1}), anyOf({DayEndGrade})}},
+        {"the day is closed as the hell gate opens", {anyOf({LevelUp}), anyOf({HellGateView})}},
+        {"the tutorial's cooking buttons", {anyOf({Confirm}), cookAll}},
+        {"the tutorial brings the thief", {anyOf({Select}), anyOf({ThiefIn})}},
+        {"the tutorial brings the runner", {anyOf({Confirm}), anyOf({RunnerIn})}},
+        {"the tutorial seats the teacher", {anyOf({Select}), anyOf({TeacherEat, NoFood3})}},
+        {"the tutorial brings the crackdown", {anyOf({Select}), anyOf({CrackdownIn})}},
+        {"the cat game starts", {anyOf({Confirm}), anyOf({CatPunchStart})}},
+        {"a wrong price in the cat game", {anyOf({CatFail1, CatFail2, CatFail3}), anyOf({CatBoom})}},
+        {"the cat game is over", {anyOf({CatGameOver}), anyOf({Rank3})}},
+        {"the point shop opens", {anyOf({MenuAttendance}), anyOf({Meow})}},
+        {"a mission paid for and finished at once", {anyOf({DayEndGrade}), anyOf({DayEndGrade})}},
+        // A level with a banner has its fanfare too.
+        {"Mom levels up", {anyOf({Select}), anyOf({LevelUpDone}), orNone(anyOf({Rank1, Rank2, Rank3}))}},
+        {"the ranking's reward is taken", {anyOf({Select}), anyOf({RankReward1, RankReward2, RankReward3})}},
     };
 }
 
-int summedPeak(Span first, Span second) {
-    int highest = 0;
-    for (size_t i = 0; i < std::max(first.size(), second.size()); ++i)
-        highest = std::max(highest, std::abs((i < first.size() ? first[i] : 0) + (i < second.size() ? second[i] : 0)));
-    return highest;
+// Every way that the game can start a group: one file of each set, a file that two sets both give played once.
+std::set<std::set<std::string>> combinations(const std::vector<std::set<std::string>>& sets) {
+    std::set<std::set<std::string>> all{{}};
+    for (const auto& paths : sets) {
+        std::set<std::set<std::string>> longer;
+        for (const auto& some : all)
+            for (const auto& path : paths) {
+                auto more = some;
+                if (!path.empty())
+                    more.insert(path);
+                longer.insert(std::move(more));
+            }
+        all = std::move(longer);
+    }
+    return all;
 }
 
-// Two effects that start together add up; where their peaks meet, the sum must not reach full scale.
+int summedPeak(const std::vector<Span>& sounds) {
+    std::vector<int> sum;
+    for (const Span sound : sounds) {
+        sum.resize(std::max(sum.size(), sound.size()));
+        for (size_t i = 0; i < sound.size(); ++i)
+            sum[i] += sound[i];
+    }
+    const auto [lowest, highest] = std::ranges::minmax(sum);
+    return std::max(-lowest, highest);
+}
+
+// Effects that start together add up; wherever their peaks meet, their sum must stay a decibel under full scale.
 TEST_F(BakedSound, EffectsStartedTogetherStayAFullDecibelUnderFullScale) {
     const double ceiling = 32768 * std::pow(10, -1 / 20.0);
     std::map<std::string, Samples> decoded;
@@ -260,18 +324,23 @@ TEST_F(BakedSound, EffectsStartedTogetherStayAFullDecibelUnderFullScale) {
             entry->second = decode(path);
         return entry->second;
     };
-    for (const auto& [what, groups] : effectsStartedTogether()) {
+    for (const auto& [what, sets] : effectsStartedTogether()) {
         SCOPED_TRACE(what);
-        for (size_t i = 0; i < groups.size(); ++i) {
-            ASSERT_FALSE(groups[i].empty());
-            for (size_t j = i + 1; j < groups.size(); ++j)
-                for (const auto& first : groups[i])
-                    for (const auto& second : groups[j]) {
-                        ASSERT_FALSE(sound(first).empty() || sound(second).empty()) << first << ", " << second;
-                        const int highest = summedPeak(sound(first), sound(second));
-                        EXPECT_LE(highest, ceiling)
-                            << first << " and " << second << " reach " << 20 * std::log10(highest / 32768.0) << " dBFS";
-                    }
+        ASSERT_GE(sets.size(), 2u);
+        for (const auto& paths : sets) {
+            ASSERT_FALSE(paths.empty());
+            for (const auto& path : paths)
+                ASSERT_TRUE(path.empty() || !sound(path).empty()) << path;
+        }
+        for (const auto& group : combinations(sets)) {
+            std::vector<Span> sounds;
+            std::string names;
+            for (const auto& path : group) {
+                sounds.emplace_back(sound(path));
+                names += (names.empty() ? "" : " + ") + path;
+            }
+            const int highest = summedPeak(sounds);
+            EXPECT_LE(highest, ceiling) << names << " reach " << 20 * std::log10(highest / 32768.0) << " dBFS";
         }
     }
 }
