@@ -48,6 +48,35 @@ void scale(void* stream, int bytes, Gain gain) {
     }
 }
 
+// A track's file as the decoder reads it. Once the track has been replaced, the file reads as ended.
+struct TrackFile {
+    SDL_RWops* file;
+    const std::function<bool()>& replaced;
+};
+TrackFile& trackFile(SDL_RWops* self) {
+    return *static_cast<TrackFile*>(self->hidden.unknown.data1);
+}
+
+// A track decoded whole. The decoder reads the file as it goes, so that it stops at once when the track is replaced.
+Tune decodeTrack(const std::string& file, const std::function<bool()>& replaced) {
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> opened(file.empty() ? nullptr : SDL_RWFromFile(file.c_str(), "rb"),
+                                                                 SDL_RWclose);
+    if (!opened)
+        return nullptr;
+    TrackFile reading{opened.get(), replaced};
+    SDL_RWops ops{};
+    ops.hidden.unknown.data1 = &reading;
+    ops.size = [](SDL_RWops* self) { return SDL_RWsize(trackFile(self).file); };
+    ops.seek = [](SDL_RWops* self, Sint64 offset, int whence) { return SDL_RWseek(trackFile(self).file, offset, whence); };
+    ops.read = [](SDL_RWops* self, void* to, size_t size, size_t count) {
+        const TrackFile& track = trackFile(self);
+        return track.replaced() ? 0 : SDL_RWread(track.file, to, size, count);
+    };
+    ops.write = [](SDL_RWops* /*self*/, const void* /*from*/, size_t /*size*/, size_t /*count*/) { return size_t{0}; };
+    ops.close = [](SDL_RWops* /*self*/) { return 0; };
+    return {Mix_LoadWAV_RW(&ops, 0), Mix_FreeChunk};
+}
+
 // Every call goes through one worker, in order, so that nothing holds up a frame. Music goes through a loader first,
 // which decodes a track without holding up the effects.
 class SoundDevice : public Audio {
@@ -75,23 +104,34 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    // The track before starts fading out while the next decodes, and what waited for it gives way to silence.
+    // The track before starts fading out while the next decodes, and what waited for it gives way to silence. A track
+    // that a stop or another track replaces before it has decoded is dropped: it is not decoded, or not to the end, and
+    // never heard.
     void playMusic(const std::string& path) override {
-        m_loader->add([this, path, file = files::fullPath(path)] {
+        const unsigned asked = ++m_musicAsked;
+        m_loader->add([this, asked, path, file = files::fullPath(path)] {
             m_worker->add([this] {
                 m_musicPaused = false;
                 giveWay();
             });
-            Tune tune(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+            const auto replaced = [this, asked] { return m_musicAsked != asked; };
+            if (replaced())
+                return;
+            Tune tune = decodeTrack(file, replaced);
+            if (replaced())
+                return;
             if (!tune)
                 reportMissing(Missing::Sound, path);
-            m_worker->add([this, tune = std::move(tune)] {
+            m_worker->add([this, replaced, tune = std::move(tune)] {
+                if (replaced())
+                    return;
                 m_nextTrack = tune;
                 startNextTrack();
             });
         });
     }
     void stopMusic() override {
+        ++m_musicAsked;
         music([this] { giveWay(); });
     }
     void pauseMusic() override {
@@ -278,6 +318,8 @@ private:
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
     std::array<EffectId, FirstEffectChannel + Channels> m_playing{};
     std::array<int, FirstEffectChannel + Channels> m_fadedFrames{}; // by the mixer's thread, after a stop
+    std::atomic<unsigned> m_musicAsked =
+        0;                // plays and stops, by the game's thread: a track asked for before the last is replaced
     std::mutex m_posting; // the mixer's thread tells the worker that the music has faded, while the device is open
     bool m_open = true;
     std::optional<Workers> m_worker{1};
