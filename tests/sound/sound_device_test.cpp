@@ -313,6 +313,88 @@ TEST(SoundDevice, MusicFadesSampleBySampleAsItStartsPausesResumesGivesWayAndStop
     SDL_Quit();
 }
 
+// Decoding a tune holds the mixer, after the decoder has read the file's first frames: while the test holds it, a tune
+// asked for begins to decode and waits.
+class HeldMixer {
+public:
+    HeldMixer() {
+        for (SDL_AudioDeviceID id = 1; id < 8 && m_device == 0; ++id)
+            if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+                m_device = id;
+        SDL_LockAudioDevice(m_device);
+    }
+    HeldMixer(const HeldMixer&) = delete;
+    HeldMixer& operator=(const HeldMixer&) = delete;
+    ~HeldMixer() { SDL_UnlockAudioDevice(m_device); }
+
+private:
+    SDL_AudioDeviceID m_device = 0;
+};
+
+TEST(SoundDevice, TunesReplacedWhileOneDecodesAreNeitherDecodedNorHeardAndTheLastAskedPlays) {
+    // Asked for as the game changes tunes (stop, volume, play) while the first decodes; damaged files show whether a tune
+    // was decoded, for they are reported when they are. An empty stem is a stop.
+    struct Case {
+        const char* name;
+        std::vector<std::string> stems;
+        float lastVolume;
+    };
+    const Case Cases[] = {
+        {"tunes one after another", {"bus/busCrackBg1", "torn1", "torn2", "torn3", "bus/busEndBg1"}, 0.5F},
+        {"a stop after a tune", {"bus/busCrackBg2", "torn4", "bus/busEndBg1", ""}, 1},
+    };
+    std::unique_ptr<Audio> device = openQuietDevice();
+    ASSERT_TRUE(device);
+    const int rate = mixedRate(), channels = 2;
+    ASSERT_GT(rate, 0);
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "res/sound";
+    std::filesystem::create_directories(folder);
+    for (int i = 1; i <= 4; ++i)
+        std::ofstream(folder / fmt::format("torn{}.mp3", i)) << "ID3 and then nothing";
+    files::addSearchFolder(testing::TempDir());
+    takeMissing();
+
+    for (const Case& test : Cases) {
+        SCOPED_TRACE(test.name);
+        Recording recording;
+        {
+            const HeldMixer held;
+            for (const std::string& stem : test.stems) {
+                device->stopMusic();
+                if (stem.empty())
+                    continue;
+                device->setMusicVolume(&stem == &test.stems.back() ? test.lastVolume : 1);
+                device->playMusic(fmt::format("res/sound/{}.mp3", stem));
+                if (&stem == &test.stems.front()) // and let it reach the held mixer
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
+        }
+        const std::string& last = test.stems.back();
+        if (last.empty()) {
+            ASSERT_TRUE(settled(*device, 1));
+        } else {
+            ASSERT_TRUE(eventually([&recording, rate, channels] {
+                const auto found = recording.stretches();
+                return !found.empty() && found.back().size() * found.back()[0].size() > size_t(rate * channels) / 2;
+            }));
+            device->stopMusic();
+        }
+        ASSERT_TRUE(eventually([&recording] { return !musicPlaying() && recording.silentNow(); }));
+        EXPECT_EQ(takeMissing(), std::vector<std::string>{}) << "a replaced tune was decoded";
+
+        const auto stretches = recording.stretches();
+        ASSERT_EQ(stretches.size(), last.empty() ? 0 : 1);
+        if (last.empty())
+            continue;
+        const Samples track = decoded(last);
+        ASSERT_FALSE(track.empty());
+        const std::vector<double> heard = gains(stretches[0], track);
+        EXPECT_NEAR(heard[heard.size() / 2], test.lastVolume, 0.01) << "not the last tune, or not at its volume";
+    }
+    device.reset();
+    SDL_Quit();
+}
+
 TEST(SoundDevice, AVolumeHoldsForTheNextTrackAStaleIdStopsNothingAndADamagedFilePlaysNothing) {
     std::unique_ptr<Audio> device = openQuietDevice();
     ASSERT_TRUE(device);
