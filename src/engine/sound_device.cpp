@@ -59,8 +59,7 @@ TrackFile& trackFile(SDL_RWops* self) {
 
 // A track decoded whole. The decoder reads the file as it goes, so that it stops at once when the track is replaced.
 Tune decodeTrack(const std::string& file, const std::function<bool()>& replaced) {
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> opened(file.empty() ? nullptr : SDL_RWFromFile(file.c_str(), "rb"),
-                                                                 SDL_RWclose);
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> opened(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
     if (!opened)
         return nullptr;
     TrackFile reading{opened.get(), replaced};
@@ -78,7 +77,7 @@ Tune decodeTrack(const std::string& file, const std::function<bool()>& replaced)
 }
 
 // Every call goes through one worker, in order, so that nothing holds up a frame. Music goes through a loader first,
-// which decodes a track without holding up the effects.
+// which decodes a track without holding up the other calls.
 class SoundDevice : public Audio {
 public:
     SoundDevice() {
@@ -115,14 +114,13 @@ public:
                 giveWay();
             });
             const auto replaced = [this, asked] { return m_musicAsked != asked; };
-            if (replaced())
-                return;
-            Tune tune = decodeTrack(file, replaced);
-            if (replaced())
-                return;
-            if (!tune)
+            const Tune tune = file.empty() || replaced() ? nullptr : decodeTrack(file, replaced);
+            // A damaged file shows in decoding it; one that is not there, even when it is replaced.
+            if (file.empty() || (!tune && !replaced()))
                 reportMissing(Missing::Sound, path);
-            m_worker->add([this, replaced, tune = std::move(tune)] {
+            if (replaced())
+                return;
+            m_worker->add([this, replaced, tune] {
                 if (replaced())
                     return;
                 m_nextTrack = tune;
@@ -318,8 +316,8 @@ private:
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
     std::array<EffectId, FirstEffectChannel + Channels> m_playing{};
     std::array<int, FirstEffectChannel + Channels> m_fadedFrames{}; // by the mixer's thread, after a stop
-    std::atomic<unsigned> m_musicAsked =
-        0;                // plays and stops, by the game's thread: a track asked for before the last is replaced
+    // Plays and stops, counted on the game's thread: a track asked for before the last one is replaced.
+    std::atomic<unsigned> m_musicAsked = 0;
     std::mutex m_posting; // the mixer's thread tells the worker that the music has faded, while the device is open
     bool m_open = true;
     std::optional<Workers> m_worker{1};
