@@ -2,6 +2,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/missing.h"
+#include "engine/track_decoder.h"
 #include "engine/worker.h"
 
 #include <SDL.h>
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr int SampleRate = 44100;
-constexpr int BufferFrames = 1024;
+constexpr int BufferFrames = 512;
 constexpr int Channels = 24;    // for effects
 constexpr int MusicChannel = 0; // kept from the effects
 constexpr int FirstEffectChannel = 1;
@@ -34,9 +35,6 @@ constexpr int MusicFadeFrames = SampleRate * MusicFadeMilliseconds / 1000;
 constexpr int EffectStopFrames = SampleRate * 5 / 1000;
 constexpr int EffectStopMilliseconds = 5 + 4 * 1000 * BufferFrames / SampleRate;
 
-// A track is decoded whole and loops on the music channel; at most the one playing and the next are held.
-using Tune = std::shared_ptr<Mix_Chunk>;
-
 // Runs on the mixer's thread: samples are 16 bits, two channels.
 template <typename Gain>
 void scale(void* stream, int bytes, Gain gain) {
@@ -48,39 +46,11 @@ void scale(void* stream, int bytes, Gain gain) {
     }
 }
 
-// A track's file as the decoder reads it. Once the track has been replaced, the file reads as ended.
-struct TrackFile {
-    SDL_RWops* file;
-    const std::function<bool()>& replaced;
-};
-TrackFile& trackFile(SDL_RWops* self) {
-    return *static_cast<TrackFile*>(self->hidden.unknown.data1);
-}
-
-// A track decoded whole. The decoder reads the file as it goes, so that it stops at once when the track is replaced.
-Tune decodeTrack(const std::string& file, const std::function<bool()>& replaced) {
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> opened(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
-    if (!opened)
-        return nullptr;
-    TrackFile reading{opened.get(), replaced};
-    SDL_RWops ops{};
-    ops.hidden.unknown.data1 = &reading;
-    ops.size = [](SDL_RWops* self) { return SDL_RWsize(trackFile(self).file); };
-    ops.seek = [](SDL_RWops* self, Sint64 offset, int whence) { return SDL_RWseek(trackFile(self).file, offset, whence); };
-    ops.read = [](SDL_RWops* self, void* to, size_t size, size_t count) {
-        const TrackFile& track = trackFile(self);
-        return track.replaced() ? 0 : SDL_RWread(track.file, to, size, count);
-    };
-    ops.write = [](SDL_RWops* /*self*/, const void* /*from*/, size_t /*size*/, size_t /*count*/) { return size_t{0}; };
-    ops.close = [](SDL_RWops* /*self*/) { return 0; };
-    return {Mix_LoadWAV_RW(&ops, 0), Mix_FreeChunk};
-}
-
 // Every call goes through one worker, in order, so that nothing holds up a frame. Music goes through a loader first,
 // which decodes a track without holding up the other calls.
 class SoundDevice : public Audio {
 public:
-    SoundDevice() {
+    explicit SoundDevice(TrackDecoder decode) : m_decode(std::move(decode)) {
         Mix_AllocateChannels(FirstEffectChannel + Channels);
         Mix_ReserveChannels(FirstEffectChannel);
     }
@@ -114,7 +84,7 @@ public:
                 giveWay();
             });
             const auto replaced = [this, asked] { return m_musicAsked != asked; };
-            const Tune tune = file.empty() || replaced() ? nullptr : decodeTrack(file, replaced);
+            const Tune tune = file.empty() || replaced() ? nullptr : m_decode(file, replaced);
             // A damaged file shows in decoding it; one that is not there, even when it is replaced.
             if (file.empty() || (!tune && !replaced()))
                 reportMissing(Missing::Sound, path);
@@ -318,6 +288,7 @@ private:
     std::array<int, FirstEffectChannel + Channels> m_fadedFrames{}; // by the mixer's thread, after a stop
     // Plays and stops, counted on the game's thread: a track asked for before the last one is replaced.
     std::atomic<unsigned> m_musicAsked = 0;
+    TrackDecoder m_decode;
     std::mutex m_posting; // the mixer's thread tells the worker that the music has faded, while the device is open
     bool m_open = true;
     std::optional<Workers> m_worker{1};
@@ -326,10 +297,14 @@ private:
 
 } // namespace
 
-std::unique_ptr<Audio> openSoundDevice() {
+std::unique_ptr<Audio> openSoundDevice(TrackDecoder decode) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferFrames) != 0) {
         logWarning("Playing without sound: {}", SDL_GetError());
         return nullptr;
     }
-    return std::make_unique<SoundDevice>();
+    return std::make_unique<SoundDevice>(std::move(decode));
+}
+
+std::unique_ptr<Audio> openSoundDevice() {
+    return openSoundDevice(decodeTrack);
 }
