@@ -2,6 +2,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/missing.h"
+#include "engine/track_decoder.h"
 #include "engine/worker.h"
 
 #include <SDL.h>
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr int SampleRate = 44100;
-constexpr int BufferFrames = 1024;
+constexpr int BufferFrames = 512;
 constexpr int Channels = 24;    // for effects
 constexpr int MusicChannel = 0; // kept from the effects
 constexpr int FirstEffectChannel = 1;
@@ -34,9 +35,6 @@ constexpr int MusicFadeFrames = SampleRate * MusicFadeMilliseconds / 1000;
 constexpr int EffectStopFrames = SampleRate * 5 / 1000;
 constexpr int EffectStopMilliseconds = 5 + 4 * 1000 * BufferFrames / SampleRate;
 
-// A track is decoded whole and loops on the music channel; at most the one playing and the next are held.
-using Tune = std::shared_ptr<Mix_Chunk>;
-
 // Runs on the mixer's thread: samples are 16 bits, two channels.
 template <typename Gain>
 void scale(void* stream, int bytes, Gain gain) {
@@ -49,10 +47,10 @@ void scale(void* stream, int bytes, Gain gain) {
 }
 
 // Every call goes through one worker, in order, so that nothing holds up a frame. Music goes through a loader first,
-// which decodes a track without holding up the effects.
+// which decodes a track without holding up the other calls.
 class SoundDevice : public Audio {
 public:
-    SoundDevice() {
+    explicit SoundDevice(TrackDecoder decode) : m_decode(std::move(decode)) {
         Mix_AllocateChannels(FirstEffectChannel + Channels);
         Mix_ReserveChannels(FirstEffectChannel);
     }
@@ -75,23 +73,33 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    // The track before starts fading out while the next decodes, and what waited for it gives way to silence.
+    // The track before starts fading out while the next decodes, and what waited for it gives way to silence. A track
+    // that a stop or another track replaces before it has decoded is dropped: it is not decoded, or not to the end, and
+    // never heard.
     void playMusic(const std::string& path) override {
-        m_loader->add([this, path, file = files::fullPath(path)] {
+        const unsigned asked = ++m_musicAsked;
+        m_loader->add([this, asked, path, file = files::fullPath(path)] {
             m_worker->add([this] {
                 m_musicPaused = false;
                 giveWay();
             });
-            Tune tune(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-            if (!tune)
+            const auto replaced = [this, asked] { return m_musicAsked != asked; };
+            const Tune tune = file.empty() || replaced() ? nullptr : m_decode(file, replaced);
+            // A damaged file shows in decoding it; one that is not there, even when it is replaced.
+            if (file.empty() || (!tune && !replaced()))
                 reportMissing(Missing::Sound, path);
-            m_worker->add([this, tune = std::move(tune)] {
+            if (replaced())
+                return;
+            m_worker->add([this, replaced, tune] {
+                if (replaced())
+                    return;
                 m_nextTrack = tune;
                 startNextTrack();
             });
         });
     }
     void stopMusic() override {
+        ++m_musicAsked;
         music([this] { giveWay(); });
     }
     void pauseMusic() override {
@@ -278,6 +286,9 @@ private:
     std::map<std::string, std::shared_ptr<Mix_Chunk>> m_effects;
     std::array<EffectId, FirstEffectChannel + Channels> m_playing{};
     std::array<int, FirstEffectChannel + Channels> m_fadedFrames{}; // by the mixer's thread, after a stop
+    // Plays and stops, counted on the game's thread: a track asked for before the last one is replaced.
+    std::atomic<unsigned> m_musicAsked = 0;
+    TrackDecoder m_decode;
     std::mutex m_posting; // the mixer's thread tells the worker that the music has faded, while the device is open
     bool m_open = true;
     std::optional<Workers> m_worker{1};
@@ -286,10 +297,14 @@ private:
 
 } // namespace
 
-std::unique_ptr<Audio> openSoundDevice() {
+std::unique_ptr<Audio> openSoundDevice(TrackDecoder decode) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferFrames) != 0) {
         logWarning("Playing without sound: {}", SDL_GetError());
         return nullptr;
     }
-    return std::make_unique<SoundDevice>();
+    return std::make_unique<SoundDevice>(std::move(decode));
+}
+
+std::unique_ptr<Audio> openSoundDevice() {
+    return openSoundDevice(decodeTrack);
 }

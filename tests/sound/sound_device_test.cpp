@@ -2,22 +2,31 @@
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/missing.h"
+#include "engine/track_decoder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
 #include <ranges>
+#include <sstream>
 #include <thread>
 
 namespace {
+
+using namespace std::string_literals;
 
 constexpr int MusicChannel = 0; // the device keeps it from the effects
 
@@ -41,12 +50,12 @@ bool settled(Audio& device, float volume) {
     return eventually([volume] { return Mix_Volume(MusicChannel, -1) == static_cast<int>(volume * MIX_MAX_VOLUME); });
 }
 
-std::unique_ptr<Audio> openQuietDevice() {
+std::unique_ptr<Audio> openQuietDevice(TrackDecoder decode = decodeTrack) {
     SDL_setenv("SDL_AUDIODRIVER", "disk", true);
     SDL_setenv("SDL_DISKAUDIOFILE", "/dev/null", true);
     SDL_setenv("SDL_DISKAUDIODELAY", "1", true);
     files::addSearchFolder(std::filesystem::path(TABBERNOOK_RES_DIR).parent_path());
-    return openSoundDevice();
+    return openSoundDevice(std::move(decode));
 }
 
 // The rate the device mixes at, or 0 unless it mixes 16 bits on two channels, as the recordings are read.
@@ -308,6 +317,143 @@ TEST(SoundDevice, MusicFadesSampleBySampleAsItStartsPausesResumesGivesWayAndStop
             added = std::max(added, step - itsOwn);
         }
         EXPECT_LE(added, MostAddedByAFade);
+    }
+    device.reset();
+    SDL_Quit();
+}
+
+// The device decodes a track itself, as the mixer would, and not at all once it is replaced: its file is not even opened.
+TEST(SoundDevice, ATrackDecodesAsTheMixerWouldAndNotAtAllOnceReplaced) {
+    std::unique_ptr<Audio> device = openQuietDevice();
+    ASSERT_TRUE(device);
+    for (const char* stem : {"bus/busEndBg2", "mainBgm/mainMBgm1"}) {
+        SCOPED_TRACE(stem);
+        const Tune tune = decodeTrack(TABBERNOOK_RES_DIR "/sound/"s + stem + ".mp3", [] { return false; });
+        ASSERT_TRUE(tune);
+        const auto* first = reinterpret_cast<const Sint16*>(tune->abuf);
+        EXPECT_TRUE(Samples(first, first + tune->alen / sizeof(Sint16)) == decoded(stem));
+    }
+    // A pipe tells whether anyone opened it.
+    const std::string pipe = testing::TempDir() + "replaced.mp3";
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_FALSE(decodeTrack(pipe, [] { return true; }));
+    EXPECT_LT(open(pipe.c_str(), O_WRONLY | O_NONBLOCK), 0) << "opened, though replaced before it began";
+    std::filesystem::remove(pipe);
+    device.reset();
+    SDL_Quit();
+}
+
+// While the first tune decodes, the game asks for others as it changes tunes (stop, volume, play), damaged ones among
+// them: those replaced before they begin are not decoded, the first stops decoding where it is, and only the last asked
+// is heard, at its volume; after a stop, nothing is.
+TEST(SoundDevice, TunesReplacedWhileOneDecodesAreNeitherDecodedNorHeardAndTheLastAskedPlays) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> stems; // an empty one is a stop
+        float lastVolume;
+    };
+    const Case Cases[] = {
+        {"tunes one after another", {"bus/busCrackBg1", "torn1", "torn2", "bus/busEndBg2", "bus/busEndBg1"}, 0.5F},
+        {"a stop after tunes", {"bus/busCrackBg2", "torn3", "bus/busEndBg1", ""}, 1},
+    };
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "res/sound";
+    std::filesystem::create_directories(folder);
+    for (int i = 1; i <= 3; ++i)
+        std::ofstream(folder / fmt::format("torn{}.mp3", i)) << "ID3 and then nothing";
+    files::addSearchFolder(testing::TempDir());
+
+    // The first tune waits in mid-decoding until the others have been asked for.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool asked = false;
+    std::vector<std::string> decoding;
+    std::vector<bool> decodedWhole;
+    const auto decode = [&](const std::string& file, const std::function<bool()>& replaced) {
+        bool first = false;
+        {
+            const std::scoped_lock lock(mutex);
+            first = decoding.empty();
+            decoding.push_back(std::filesystem::path(file).stem());
+        }
+        int checks = 0;
+        const Tune tune = decodeTrack(file, [&] {
+            if (first && ++checks == 2) {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&asked] { return asked; });
+            }
+            return replaced();
+        });
+        const std::scoped_lock lock(mutex);
+        decodedWhole.push_back(tune != nullptr);
+        return tune;
+    };
+    std::unique_ptr<Audio> device = openQuietDevice(decode);
+    ASSERT_TRUE(device);
+    // Whatever happens, the first goes on once the test is over with it.
+    const auto release = [&] {
+        {
+            const std::scoped_lock lock(mutex);
+            asked = true;
+        }
+        changed.notify_all();
+    };
+    const std::unique_ptr<void, std::function<void(void*)>> releasedAtTheEnd(&asked, [&release](void*) { release(); });
+    const int rate = mixedRate(), channels = 2;
+    ASSERT_GT(rate, 0);
+
+    for (const Case& test : Cases) {
+        SCOPED_TRACE(test.name);
+        {
+            const std::scoped_lock lock(mutex);
+            asked = false;
+            decoding.clear();
+            decodedWhole.clear();
+        }
+        Recording recording;
+        for (const std::string& stem : test.stems) {
+            device->stopMusic();
+            if (stem.empty())
+                continue;
+            device->setMusicVolume(&stem == &test.stems.back() ? test.lastVolume : 1);
+            device->playMusic(fmt::format("res/sound/{}.mp3", stem));
+            if (&stem == &test.stems.front()) {
+                ASSERT_TRUE(eventually([&] {
+                    const std::scoped_lock lock(mutex);
+                    return !decoding.empty();
+                }));
+            }
+        }
+        release();
+
+        const std::string& last = test.stems.back();
+        if (last.empty()) {
+            ASSERT_TRUE(settled(*device, 0.25F));
+        } else {
+            ASSERT_TRUE(eventually([&recording, rate, channels] {
+                const auto found = recording.stretches();
+                return !found.empty() && found.back().size() * found.back()[0].size() > size_t(rate * channels) / 2;
+            }));
+            device->stopMusic();
+        }
+        ASSERT_TRUE(eventually([&recording] { return !musicPlaying() && recording.silentNow(); }));
+        {
+            const std::scoped_lock lock(mutex);
+            std::vector<std::string> wanted{std::filesystem::path(test.stems.front()).stem()};
+            if (!last.empty())
+                wanted.push_back(std::filesystem::path(last).stem());
+            EXPECT_EQ(decoding, wanted);
+            EXPECT_FALSE(decodedWhole.empty() || decodedWhole.front()) << "the first was decoded to its end";
+        }
+
+        const auto stretches = recording.stretches();
+        ASSERT_EQ(stretches.size(), last.empty() ? 0 : 1);
+        if (last.empty())
+            continue;
+        const Samples track = decoded(last);
+        ASSERT_FALSE(track.empty());
+        const std::vector<double> heard = gains(stretches[0], track);
+        EXPECT_NEAR(heard[heard.size() / 2], test.lastVolume, 0.01) << "not the last tune, or not at its volume";
     }
     device.reset();
     SDL_Quit();

@@ -1,4 +1,5 @@
 // Measures the real game. Each figure's goal is printed beside it; nothing here passes or fails.
+#include "bench/music.h"
 #include "bench/rig.h"
 #include "core/scene_ids.h"
 #include "engine/director.h"
@@ -212,6 +213,7 @@ constexpr Measure Measures[]{
     {"switch/frames", sceneSwitches, "goal: <= 15"},
     {"memory/peak_MB", peaks, "goal: <= 500"},
     {"memory/days_MB", hundredDays, "goal: ratio <= 1.05"},
+    {"music/starts", musicStarts, "goal: _ms <= 100, replaced_heard = 0"},
 };
 
 } // namespace
