@@ -50,7 +50,7 @@ TEST_F(Sound, ANumberWithoutAFileRepeatsTheLastOne) {
 
 // Twice the same effect at once is twice as loud, and clips: it plays once a frame, while others play beside it.
 TEST_F(Sound, AnEffectAskedForTwiceInOneFramePlaysOnce) {
-    const auto inOneFrame = [](std::vector<int> numbers) {
+    const auto inOneFrame = [](const std::vector<int>& numbers) {
         director().post([numbers, &data = data()] {
             for (const int number : numbers)
                 data.playEff1(number);
