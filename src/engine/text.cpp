@@ -91,10 +91,28 @@ bool wordFollows(std::string_view text, std::size_t at) {
     return g_unichar_isalnum(next) || g_unichar_ismark(next);
 }
 
+// Chinese and Japanese write a count and its measure word without a space between them ("10份", "5枚").
+bool countsTakeMeasureWords() {
+    const std::string& language = displayLanguage();
+    return language == "cn" || language == "tw" || language == "ja";
+}
+
+// Whether the character at `at` is a letter that ends its phrase: the "份" of "补满至10份。".
+bool endsThePhrase(std::string_view text, std::size_t at) {
+    if (at >= text.size() || !g_unichar_isalpha(g_utf8_get_char(text.data() + at)))
+        return false;
+    const auto next = static_cast<std::size_t>(g_utf8_next_char(text.data() + at) - text.data());
+    if (next >= text.size())
+        return true;
+    const gunichar after = g_utf8_get_char(text.data() + next);
+    return !g_unichar_isalnum(after) && !g_unichar_ismark(after);
+}
+
 // A level or a count stays on the line of the word before it ("Lv.1", "مستوى 2", "price +100", "气力+50"), so that
 // where the box is too narrow for both the text shrinks instead. A figure that a word follows belongs to that word
 // ("5 stages", "100%のチップ"), a figure that begins a line stands there rightly, and a long number may wrap as any
-// word does.
+// word does. In Chinese and Japanese the measure word that ends a phrase stays with its count, so that "份。" never
+// stands alone on the last line.
 void keepFiguresWithTheirWords(PangoAttrList* attributes, std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
         if (!isDigit(text[start])) {
@@ -105,6 +123,8 @@ void keepFiguresWithTheirWords(PangoAttrList* attributes, std::string_view text)
         const std::size_t figure = start > 0 && text[start - 1] == '+' ? start - 1 : start;
         const bool isShort = end - start <= LongestShortFigure;
         const bool alone = !wordFollows(text, end < text.size() && text[end] == '%' ? end + 1 : end);
+        if (countsTakeMeasureWords() && endsThePhrase(text, end))
+            forbidBreaks(attributes, end - 1, end + 1);
         start = end;
         if (figure == 0 || text[figure - 1] == '\n')
             continue;
@@ -161,7 +181,7 @@ public:
         const float top = (box.height - height()) * static_cast<float>(m_style.valign) / 2;
         float baseline = top + m_fontSize * (LineHeight / 2 + BaselineBelowMiddle);
         for (const Line& line : m_lines) {
-            visit(line, Point{(box.width - line.width) * static_cast<float>(m_style.align) / 2, std::round(baseline)});
+            visit(line, Point{(box.width - line.width) * static_cast<float>(alignOf(line)) / 2, std::round(baseline)});
             baseline += pitch();
         }
     }
@@ -208,6 +228,14 @@ private:
             m_width = std::max(m_width, line.width);
             m_lines.push_back(line);
         }
+    }
+
+    // An Arabic reader looks to the right first, so there a line of Arabic that other languages start at the left
+    // edge of its box starts at the right edge. Figures and Latin words keep their side, so that columns stay put.
+    Align alignOf(const Line& line) const {
+        const bool fromTheRight = m_style.align == Align::Left && displayLanguage() == "ar" &&
+                                  pango_layout_line_get_resolved_direction(line.glyphs) == PANGO_DIRECTION_RTL;
+        return fromTheRight ? Align::Right : m_style.align;
     }
 
     float pitch() const {
