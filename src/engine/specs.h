@@ -45,6 +45,8 @@ struct LabelSpec {
     Size box{}; // The text wraps and shrinks to fit. Without a box the label is as large as its text.
     Align align = Align::Centre;
     VAlign valign = VAlign::Middle;
+    // The left edge is a side of the screen, kept in Arabic too, and not where the lines begin.
+    bool keepsSide = false;
     Color color = White;
     Outline outline{};
     float lineSpacing = 0;
