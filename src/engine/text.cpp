@@ -233,7 +233,7 @@ private:
     // An Arabic reader looks to the right first, so there a line of Arabic that other languages start at the left
     // edge of its box starts at the right edge. Figures and Latin words keep their side, so that columns stay put.
     Align alignOf(const Line& line) const {
-        const bool fromTheRight = m_style.align == Align::Left && !m_style.keepsSide && displayLanguage() == "ar" &&
+        const bool fromTheRight = m_style.align == Align::Left && !m_style.keepsLeftEdge && displayLanguage() == "ar" &&
                                   pango_layout_line_get_resolved_direction(line.glyphs) == PANGO_DIRECTION_RTL;
         return fromTheRight ? Align::Right : m_style.align;
     }

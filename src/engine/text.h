@@ -19,7 +19,7 @@ struct TextStyle {
     Size box;
     Align align = Align::Centre;
     VAlign valign = VAlign::Middle;
-    bool keepsSide = false; // See LabelSpec.
+    bool keepsLeftEdge = false; // See LabelSpec.
     Color color;
     Outline outline;
     float lineSpacing = 0;
