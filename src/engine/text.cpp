@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -91,15 +92,15 @@ bool wordFollows(std::string_view text, std::size_t at) {
     return g_unichar_isalnum(next) || g_unichar_ismark(next);
 }
 
-// Chinese and Japanese write a count and its measure word without a space between them ("10份", "5枚").
-bool countsTakeMeasureWords() {
+// Chinese and Japanese may break a line between any two characters.
+bool breaksBetweenCharacters() {
     const std::string& language = displayLanguage();
     return language == "cn" || language == "tw" || language == "ja";
 }
 
-// Whether the character at `at` is a letter that ends its phrase: the "份" of "补满至10份。".
+// Whether the character at `at` is a letter that ends its phrase: the "喵" of "喵。" or the "份" of "补满至10份".
 bool endsThePhrase(std::string_view text, std::size_t at) {
-    if (at >= text.size() || !g_unichar_isalpha(g_utf8_get_char(text.data() + at)))
+    if (!g_unichar_isalpha(g_utf8_get_char(text.data() + at)))
         return false;
     const auto next = static_cast<std::size_t>(g_utf8_next_char(text.data() + at) - text.data());
     if (next >= text.size())
@@ -108,11 +109,20 @@ bool endsThePhrase(std::string_view text, std::size_t at) {
     return !g_unichar_isalnum(after) && !g_unichar_ismark(after);
 }
 
+// One character alone on the last line of a phrase, "喵。" or the measure word of "10份。", reads as if it had been
+// dropped there, so in Chinese and Japanese the character that ends a phrase keeps to the one before it.
+void keepPhraseEndsWithTheirWords(PangoAttrList* attributes, std::string_view text) {
+    if (!breaksBetweenCharacters())
+        return;
+    for (std::size_t at = 0; at < text.size(); at = static_cast<std::size_t>(g_utf8_next_char(text.data() + at) - text.data()))
+        if (at > 0 && !std::strchr(" \n", text[at - 1]) && endsThePhrase(text, at))
+            forbidBreaks(attributes, characterBefore(text, at), at + 1);
+}
+
 // A level or a count stays on the line of the word before it ("Lv.1", "مستوى 2", "price +100", "气力+50"), so that
 // where the box is too narrow for both the text shrinks instead. A figure that a word follows belongs to that word
 // ("5 stages", "100%のチップ"), a figure that begins a line stands there rightly, and a long number may wrap as any
-// word does. In Chinese and Japanese the measure word that ends a phrase stays with its count, so that "份。" never
-// stands alone on the last line.
+// word does.
 void keepFiguresWithTheirWords(PangoAttrList* attributes, std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
         if (!isDigit(text[start])) {
@@ -123,8 +133,6 @@ void keepFiguresWithTheirWords(PangoAttrList* attributes, std::string_view text)
         const std::size_t figure = start > 0 && text[start - 1] == '+' ? start - 1 : start;
         const bool isShort = end - start <= LongestShortFigure;
         const bool alone = !wordFollows(text, end < text.size() && text[end] == '%' ? end + 1 : end);
-        if (countsTakeMeasureWords() && endsThePhrase(text, end))
-            forbidBreaks(attributes, end - 1, end + 1);
         start = end;
         if (figure == 0 || text[figure - 1] == '\n')
             continue;
@@ -150,6 +158,7 @@ void keepWordsWhole(PangoLayout* layout, const std::string& text) {
         }
     }
     keepFiguresWithTheirWords(attributes.get(), text);
+    keepPhraseEndsWithTheirWords(attributes.get(), text);
     pango_layout_set_attributes(layout, attributes.get());
 }
 

@@ -333,6 +333,31 @@ TEST_F(Drawing, ACountKeepsTheMeasureWordThatEndsItsPhraseInChineseAndJapanese) 
     }
 }
 
+// The box is narrower than the text without the character that ends a phrase and its punctuation: the character
+// before it goes along to the next line, so that no line holds one character and its punctuation.
+TEST_F(Drawing, TheCharacterThatEndsAPhraseKeepsToTheOneBeforeItInChineseAndJapanese) {
+    for (const auto& [language, before, second, last] :
+         {std::tuple{"cn", "服装、妈妈的等级、幸福度和猫咪游戏都能提高", "售", "价。"},
+          {"tw", "哈囉喵！妳就是我這條街新來的老", "闆", "娘？"},
+          {"cn", "炒年糕：失误", "损", "失-100"},
+          {"ja", "体力をすぐに50", "回", "復。"},
+          {"ja", "物語ミッションをク", "リ", "ア"}}) {
+        SCOPED_TRACE(last);
+        setDisplayLanguage(language);
+        const std::string text = std::string(before) + second + last;
+        const auto width = [](const std::string& text) {
+            return fitText(text, {.fontFile = "", .size = 23, .box = {}, .color = White, .outline = {}}).size.width;
+        };
+        const TextStyle narrow{.fontFile = "",
+                               .size = 23,
+                               .box = {(width(before + std::string(second)) + width(text)) / 2, 0},
+                               .color = White,
+                               .outline = {}};
+        EXPECT_EQ(wrapText(text, narrow).back(), std::string(second) + last);
+        EXPECT_EQ(fitText(text, narrow).fontSize, 23);
+    }
+}
+
 // In Arabic every line of a text that other languages start at the left edge of its box ends at its right edge, and
 // the box stays where it is. Centred and right-aligned texts, figures, Latin words and Arabic in another language
 // keep their side. The first line is the short one.
