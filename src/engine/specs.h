@@ -45,6 +45,9 @@ struct LabelSpec {
     Size box{}; // The text wraps and shrinks to fit. Without a box the label is as large as its text.
     Align align = Align::Centre;
     VAlign valign = VAlign::Middle;
+    // In Arabic a text given the left edge starts at the right edge of its box instead. One that stands beside what
+    // it labels at its left (an icon, a figure, the words before it) or flush with the side of a board keeps the left.
+    bool keepsLeftEdge = false;
     Color color = White;
     Outline outline{};
     float lineSpacing = 0;

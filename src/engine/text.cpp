@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -91,6 +92,33 @@ bool wordFollows(std::string_view text, std::size_t at) {
     return g_unichar_isalnum(next) || g_unichar_ismark(next);
 }
 
+// Chinese and Japanese may break a line between any two characters.
+bool breaksBetweenCharacters() {
+    const std::string& language = displayLanguage();
+    return language == "cn" || language == "tw" || language == "ja";
+}
+
+// Whether the character at `at` is a letter that ends its phrase: the "喵" of "喵。" or the "份" of "补满至10份".
+bool endsThePhrase(std::string_view text, std::size_t at) {
+    if (!g_unichar_isalpha(g_utf8_get_char(text.data() + at)))
+        return false;
+    const auto next = static_cast<std::size_t>(g_utf8_next_char(text.data() + at) - text.data());
+    if (next >= text.size())
+        return true;
+    const gunichar after = g_utf8_get_char(text.data() + next);
+    return !g_unichar_isalnum(after) && !g_unichar_ismark(after);
+}
+
+// One character alone on the last line of a phrase, "喵。" or the measure word of "10份。", reads as if it had been
+// dropped there, so in Chinese and Japanese the character that ends a phrase keeps to the one before it.
+void keepPhraseEndsWithTheirWords(PangoAttrList* attributes, std::string_view text) {
+    if (!breaksBetweenCharacters())
+        return;
+    for (std::size_t at = 0; at < text.size(); at = static_cast<std::size_t>(g_utf8_next_char(text.data() + at) - text.data()))
+        if (at > 0 && !std::strchr(" \n", text[at - 1]) && endsThePhrase(text, at))
+            forbidBreaks(attributes, characterBefore(text, at), at + 1);
+}
+
 // A level or a count stays on the line of the word before it ("Lv.1", "مستوى 2", "price +100", "气力+50"), so that
 // where the box is too narrow for both the text shrinks instead. A figure that a word follows belongs to that word
 // ("5 stages", "100%のチップ"), a figure that begins a line stands there rightly, and a long number may wrap as any
@@ -130,6 +158,7 @@ void keepWordsWhole(PangoLayout* layout, const std::string& text) {
         }
     }
     keepFiguresWithTheirWords(attributes.get(), text);
+    keepPhraseEndsWithTheirWords(attributes.get(), text);
     pango_layout_set_attributes(layout, attributes.get());
 }
 
@@ -161,7 +190,7 @@ public:
         const float top = (box.height - height()) * static_cast<float>(m_style.valign) / 2;
         float baseline = top + m_fontSize * (LineHeight / 2 + BaselineBelowMiddle);
         for (const Line& line : m_lines) {
-            visit(line, Point{(box.width - line.width) * static_cast<float>(m_style.align) / 2, std::round(baseline)});
+            visit(line, Point{(box.width - line.width) * static_cast<float>(alignOf(line)) / 2, std::round(baseline)});
             baseline += pitch();
         }
     }
@@ -208,6 +237,14 @@ private:
             m_width = std::max(m_width, line.width);
             m_lines.push_back(line);
         }
+    }
+
+    // An Arabic reader looks to the right first, so there a line of Arabic that other languages start at the left
+    // edge of its box starts at the right edge. Figures and Latin words keep their side, so that columns stay put.
+    Align alignOf(const Line& line) const {
+        const bool fromTheRight = m_style.align == Align::Left && !m_style.keepsLeftEdge && displayLanguage() == "ar" &&
+                                  pango_layout_line_get_resolved_direction(line.glyphs) == PANGO_DIRECTION_RTL;
+        return fromTheRight ? Align::Right : m_style.align;
     }
 
     float pitch() const {

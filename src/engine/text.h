@@ -19,6 +19,7 @@ struct TextStyle {
     Size box;
     Align align = Align::Centre;
     VAlign valign = VAlign::Middle;
+    bool keepsLeftEdge = false; // See LabelSpec.
     Color color;
     Outline outline;
     float lineSpacing = 0;

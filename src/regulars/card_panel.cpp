@@ -54,6 +54,7 @@ void ViewReg::initCardPanel() {
                                   .size = byLanguage(22.f, 18),
                                   .box = {445, 60},
                                   .align = Align::Left,
+                                  .keepsLeftEdge = true, // beside the three cards
                                   .color = EffectColor,
                                   .at = {1070, 135}});
     m_sprCardFrame = root.addSprite({.frame = "regSelNor1.png"});

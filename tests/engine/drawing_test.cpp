@@ -38,6 +38,20 @@ protected:
         sheets().load("res/other.plist");
     }
 
+    // The leftmost and rightmost columns that hold ink in the rows from `bottom` to `top`.
+    std::pair<float, float> inkAcross(float bottom, float top) {
+        DrawList list;
+        director().draw(list);
+        renderer.draw(list);
+        std::pair<float, float> ink{ScreenSize.width, 0};
+        for (float y = bottom; y < top; y += 2)
+            for (float x = 0; x < ScreenSize.width; ++x)
+                if (renderer.pixelAt({x, y}) != Black)
+                    ink = {std::min(ink.first, x), std::max(ink.second, x)};
+        renderer.present();
+        return ink;
+    }
+
     // Too small a budget for any picture, so that every test also draws through evictions.
     Renderer renderer{std::size_t{1}};
 };
@@ -236,7 +250,12 @@ TEST_F(Drawing, TextShrinksIntoItsBoxAndKeepsItsSideInEveryScript) {
         EXPECT_EQ(fitText(text, tight).unknownGlyphs, 0);
 
         const TextStyle wide{.fontFile = "", .size = 20, .box = {1000, 60}, .align = Align::Left, .color = White, .outline = {}};
-        EXPECT_LT(paintText(text, wide).drawn.x, 10);
+        // An Arabic reader's lines start at the right.
+        const Rect drawn = paintText(text, wide).drawn;
+        if (language == std::string_view("ar"))
+            EXPECT_GT(drawn.right(), 990);
+        else
+            EXPECT_LT(drawn.x, 10);
     }
 }
 
@@ -290,6 +309,82 @@ TEST_F(Drawing, AFigureBeforeAWordOrOnALineOfItsOwnAndALongNumberWrapAtFullSize)
         }
         EXPECT_EQ(fitText(text, {.fontFile = "", .size = 23, .box = {widest + 1, 0}, .color = White, .outline = {}}).fontSize,
                   23);
+    }
+}
+
+// The box is narrower than the text without its measure word and the full stop: the count takes its measure word
+// along to the last line, at full size.
+TEST_F(Drawing, ACountKeepsTheMeasureWordThatEndsItsPhraseInChineseAndJapanese) {
+    for (const auto& [language, before, count] : {std::tuple{"cn", "所有食物补满至", "10份。"},
+                                                  {"tw", "所有餐點補滿到", "10份。"},
+                                                  {"ja", "料理の価格を上げるゲームのチケット", "5枚。"},
+                                                  {"ja", "常連が", "3人"}}) {
+        SCOPED_TRACE(count);
+        setDisplayLanguage(language);
+        const std::string text = std::string(before) + count;
+        const std::string figure(count, std::string_view(count).find_first_not_of("0123456789"));
+        const auto width = [](const std::string& text) {
+            return fitText(text, {.fontFile = "", .size = 23, .box = {}, .color = White, .outline = {}}).size.width;
+        };
+        const TextStyle narrow{
+            .fontFile = "", .size = 23, .box = {(width(before + figure) + width(text)) / 2, 0}, .color = White, .outline = {}};
+        EXPECT_EQ(wrapText(text, narrow).back(), count);
+        EXPECT_EQ(fitText(text, narrow).fontSize, 23);
+    }
+}
+
+// The box is narrower than the text without the character that ends a phrase and its punctuation: the character
+// before it goes along to the next line, so that no line holds one character and its punctuation.
+TEST_F(Drawing, TheCharacterThatEndsAPhraseKeepsToTheOneBeforeItInChineseAndJapanese) {
+    for (const auto& [language, before, second, last] :
+         {std::tuple{"cn", "服装、妈妈的等级、幸福度和猫咪游戏都能提高", "售", "价。"},
+          {"tw", "哈囉喵！妳就是我這條街新來的老", "闆", "娘？"},
+          {"cn", "炒年糕：失误", "损", "失-100"},
+          {"ja", "体力をすぐに50", "回", "復。"},
+          {"ja", "物語ミッションをク", "リ", "ア"}}) {
+        SCOPED_TRACE(last);
+        setDisplayLanguage(language);
+        const std::string text = std::string(before) + second + last;
+        const auto width = [](const std::string& text) {
+            return fitText(text, {.fontFile = "", .size = 23, .box = {}, .color = White, .outline = {}}).size.width;
+        };
+        const TextStyle narrow{.fontFile = "",
+                               .size = 23,
+                               .box = {(width(before + std::string(second)) + width(text)) / 2, 0},
+                               .color = White,
+                               .outline = {}};
+        EXPECT_EQ(wrapText(text, narrow).back(), std::string(second) + last);
+        EXPECT_EQ(fitText(text, narrow).fontSize, 23);
+    }
+}
+
+// In Arabic every line of a text that other languages start at the left edge of its box ends at its right edge, and
+// the box stays where it is. Centred and right-aligned texts, figures, Latin words and Arabic in another language
+// keep their side. The first line is the short one.
+TEST_F(Drawing, InArabicALineGivenTheLeftEdgeOfItsBoxEndsAtItsRightEdge) {
+    const std::string arabic = "أسعارك.\nالملابس ومستوى ماما والسعادة";
+    for (const auto& [language, text, box, align, side] :
+         {std::tuple{"ar", arabic, Size{800, 200}, Align::Left, Align::Right},
+          {"ar", arabic, Size{}, Align::Left, Align::Right},
+          {"ar", arabic, Size{800, 200}, Align::Centre, Align::Centre},
+          {"ar", arabic, Size{800, 200}, Align::Right, Align::Right},
+          {"ar", std::string("10\n1,250,000"), Size{800, 200}, Align::Left, Align::Left},
+          {"ar", std::string("Our Cart\nGolden Ladle"), Size{800, 200}, Align::Left, Align::Left},
+          {"en", arabic, Size{800, 200}, Align::Left, Align::Left}}) {
+        SCOPED_TRACE(testing::Message() << language << " " << text << " " << static_cast<int>(align));
+        setDisplayLanguage(language);
+        const LabelPtr label =
+            scene->addLabel({.text = text, .size = 40, .box = box, .align = align, .valign = VAlign::Top, .at = {100, 300}});
+        const Rect placed = label->boundingBox();
+        EXPECT_EQ(placed.x, 100);
+        EXPECT_EQ(placed.y, 300);
+        const auto [left, right] = inkAcross(placed.top() - 45, placed.top() - 5);
+        switch (side) {
+        case Align::Left: EXPECT_NEAR(left, placed.x + 4, 6); break;
+        case Align::Centre: EXPECT_NEAR((left + right) / 2, placed.x + placed.width / 2, 6); break;
+        case Align::Right: EXPECT_NEAR(right, placed.right() - 4, 6); break;
+        }
+        label->removeFromParent();
     }
 }
 

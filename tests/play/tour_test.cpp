@@ -37,7 +37,7 @@ protected:
 private:
     static void proofread() {
         for (const std::string& text : playtest::proofreadScreen())
-            ADD_FAILURE() << "a figure alone on a line: " << text;
+            ADD_FAILURE() << "a figure or a character alone on a line: " << text;
     }
 
     void stop(playtest::Driver& driver, const std::string& name) {

@@ -6,6 +6,7 @@
 #include "engine/missing.h"
 #include "platform/host/notices.h"
 
+#include <glib.h>
 #include <rapidjson/document.h>
 
 #include <algorithm>
@@ -64,20 +65,31 @@ std::string keyOf(const std::string& label) {
 }
 
 // "2", "+10" or "35." alone on a line that the text was wrapped to.
-bool leavesAFigureAlone(const std::vector<std::string>& lines) {
+bool isAFigureAlone(std::string_view line) {
     constexpr std::size_t LongestShortFigure = 3;
-    for (std::size_t at = 1; at < lines.size(); ++at) {
-        if (lines[at - 1].ends_with('\n'))
-            continue;
-        std::string_view line = lines[at];
-        while (!line.empty() && std::strchr(" \n.!?,:;)%", line.back()))
-            line.remove_suffix(1);
-        if (line.starts_with('+'))
-            line.remove_prefix(1);
-        if (!line.empty() && line.size() <= LongestShortFigure &&
-            std::ranges::all_of(line, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+    while (!line.empty() && std::strchr(" \n.!?,:;)%", line.back()))
+        line.remove_suffix(1);
+    if (line.starts_with('+'))
+        line.remove_prefix(1);
+    return !line.empty() && line.size() <= LongestShortFigure &&
+           std::ranges::all_of(line, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// One character and its punctuation, "喵。", on a line that a Chinese or Japanese text was wrapped to.
+bool isACharacterAlone(std::string_view line) {
+    const std::string& language = displayLanguage();
+    if (language != "cn" && language != "tw" && language != "ja")
+        return false;
+    int characters = 0;
+    for (const char* at = line.data(); at < line.data() + line.size(); at = g_utf8_next_char(at))
+        characters += g_unichar_isalnum(g_utf8_get_char(at)) ? 1 : 0;
+    return characters == 1;
+}
+
+bool leavesAloneOnALine(const std::vector<std::string>& lines) {
+    for (std::size_t at = 1; at < lines.size(); ++at)
+        if (!lines[at - 1].ends_with('\n') && (isAFigureAlone(lines[at]) || isACharacterAlone(lines[at])))
             return true;
-    }
     return false;
 }
 
@@ -120,7 +132,7 @@ std::optional<Rect> findSprite(const std::string& frame) {
 
 std::vector<std::string> proofreadScreen() {
     constexpr float HardToRead = 17;
-    std::vector<std::string> aloneFigures;
+    std::vector<std::string> leftAlone;
     static std::set<std::tuple<std::string, float, float, float>> alreadyRead;
     for (const Shown& shown : lookAtScreen().labels) {
         const auto* label = dynamic_cast<const Label*>(shown.node);
@@ -135,13 +147,13 @@ std::vector<std::string> proofreadScreen() {
         if (fit.fontSize < style.size * (fit.fontSize < HardToRead ? 0.8F : 0.6F))
             logWarning("Shrunk from {} to {:.0f} points in {} x {}: {} {} {:?}", style.size, fit.fontSize, fit.size.width,
                        fit.size.height, displayLanguage(), keyOf(label->text()), label->text());
-        if (leavesAFigureAlone(wrapText(label->text(), style))) {
-            logWarning("A figure alone on a line in {} x {}: {} {} {:?}", style.box.width, style.box.height, displayLanguage(),
-                       keyOf(label->text()), label->text());
-            aloneFigures.push_back(label->text());
+        if (leavesAloneOnALine(wrapText(label->text(), style))) {
+            logWarning("A figure or a character alone on a line in {} x {}: {} {} {:?}", style.box.width, style.box.height,
+                       displayLanguage(), keyOf(label->text()), label->text());
+            leftAlone.push_back(label->text());
         }
     }
-    return aloneFigures;
+    return leftAlone;
 }
 
 } // namespace playtest

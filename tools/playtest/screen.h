@@ -31,7 +31,7 @@ bool showsText(const std::string& text);
 std::optional<Rect> findSprite(const std::string& frame);
 
 // Reports letters that no font has, and logs texts that had to shrink a lot. Returns the texts that wrap a figure
-// onto a line of its own, away from the word before it.
+// onto a line of its own, away from the word before it, or in Chinese and Japanese one character and its punctuation.
 std::vector<std::string> proofreadScreen();
 
 } // namespace playtest

@@ -7,6 +7,9 @@ namespace {
 
 constexpr Point TitleAt{285, 339};
 constexpr int SkipZ = 100;
+constexpr Size SubtitleBox{1850, 160};
+// A subtitle that starts at one side (the right one in Arabic) keeps clear of the skip button in the corner.
+constexpr Size SideSubtitleBox{1650, 160};
 
 // How many sheets each story's pictures fill.
 constexpr std::array StartSheets{2, 2, 2, 2, 2, 2, 3, 2, 1, 2, 2};
@@ -68,7 +71,7 @@ void ViewMamaMission::initMMissionCom() {
     for (SpritePtr& sprite : m_sprMMStory)
         sprite = makeSprite({.anchor = Centre});
     m_lbMMStory = addCaption(*m_sprMMStoryBg,
-                             {.size = 31, .box = {1850, 160}, .valign = VAlign::Bottom, .outline = {6}, .at = {40, 26}, .z = 1});
+                             {.size = 31, .box = SubtitleBox, .valign = VAlign::Bottom, .outline = {6}, .at = {40, 26}, .z = 1});
     m_sprMMStoryBg->addMenu({.normal = "res/New/skipNor.png",
                              .pressed = "res/New/skipTou.png",
                              .at = {1920, 5},
@@ -126,6 +129,7 @@ void ViewMamaMission::showMMStory(std::size_t number) {
 
 void ViewMamaMission::showSubtitle(const Page& page) {
     m_lbMMStory->setAlignment(page.align, VAlign::Bottom);
+    m_lbMMStory->setBox(page.align == Align::Left ? SideSubtitleBox : SubtitleBox);
     m_lbMMStory->setVisible(page.subtitle != nullptr);
     if (page.subtitle)
         m_lbMMStory->setText(lala::getString(page.subtitle));

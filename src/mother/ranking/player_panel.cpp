@@ -96,11 +96,13 @@ void ViewRanking::initPlayerCaptions() {
         {"F_RANK_T6", 24, {1254, 252, 168, 50}, Align::Left, Yellow},
         {"F_RANK_T7", 20, {1254, 181, 168, 60}, Align::Left, Yellow},
     };
+    // The captions given the left edge stand each beside its icon.
     for (const auto& [key, size, area, align, color] : Captions)
         addCaption(*m_sprRankBg, {.text = lala::getString(key),
                                   .size = size,
                                   .box = {area.width, area.height},
                                   .align = align,
+                                  .keepsLeftEdge = true,
                                   .color = color,
                                   .lineSpacing = -8,
                                   .at = {area.x, area.y}});
