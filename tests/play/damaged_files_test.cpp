@@ -46,7 +46,7 @@ constexpr KeptFile Files[] = {
      },
      "Your saved game is damaged. It has been kept as"},
     {"server.db", "members", [](const std::string& path) { server::Members(path).create("mom", {}); },
-     "The records that the game's own server keeps for signed-in players are damaged. They have been kept as"},
+     "The records of signed-in players on the game's own server are damaged. They have been kept as"},
     {"accounts.db", "accounts", [](const std::string& path) { signInByEmail(path, "mom@example.org", "tteokbokki"); },
      "The sign-in accounts on this computer are damaged. They have been kept as"},
 };
@@ -416,10 +416,15 @@ TEST(DamagedFile, TheNoticeOfALongPathReadsAtItsFullSizeInEveryLanguage) {
         {"a new folder in a read-only one", Cause::ReadOnlyAbove, nullptr},
         {"a damaged file of the server's", Cause::None, "server.db"},
         {"damaged accounts", Cause::None, "accounts.db"},
+        {"damaged accounts in a read-only folder", Cause::ReadOnly, "accounts.db"},
     };
+    // As long as a data folder's path may well be.
+    constexpr std::size_t PathLength = 98;
     const TempFolder scratch;
-    const std::string data = scratch / "Saved games of the stall/Tabbernook on this machine";
-    ASSERT_GE(data.size(), 60U);
+    const std::string above = scratch / "Saved games of the stall/Street food and more/";
+    const std::string data =
+        above + std::string("Tabbernook on this machine of ours").substr(0, PathLength - std::min(above.size(), PathLength));
+    ASSERT_EQ(data.size(), PathLength);
     // The folder's owner under root must reach it.
     fs::permissions(scratch.path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
     for (const auto& [called, cause, damaged] : Starts)
@@ -428,6 +433,8 @@ TEST(DamagedFile, TheNoticeOfALongPathReadsAtItsFullSizeInEveryLanguage) {
             fs::create_directories(cause == Cause::ReadOnlyAbove ? fs::path(data).parent_path() : fs::path(data));
             if (damaged)
                 std::ofstream(data + "/" + damaged) << std::string(4096, 'x');
+            if (damaged && std::string_view(damaged) != "save.db")
+                Store().open(data + "/save.db");
             {
                 const std::unique_ptr<playtest::Driver> driver = startOn(data, cause, std::string(language));
                 play(*driver, "launch");
