@@ -34,8 +34,10 @@ sql::Kept openAccounts(const std::string& accountsFile, const AccountsTrouble& t
     return kept;
 }
 
+// A file in a folder that may not be searched is not there for us.
 bool exists(const std::string& file) {
-    return std::filesystem::exists(std::filesystem::symlink_status(file));
+    std::error_code unknown;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, unknown));
 }
 
 // Else the next start would take what was begun for her accounts.
@@ -56,6 +58,8 @@ void checkAccounts(const std::string& accountsFile, const AccountsTrouble& tell)
         logWarning("The accounts in {} cannot be used: {}", accountsFile, error.what());
         if (tell)
             tell(Store::cannotOpen(accountsFile, error));
+    } catch (const std::exception& error) {
+        logWarning("The accounts in {} cannot be used: {}", accountsFile, error.what());
     }
 }
 
