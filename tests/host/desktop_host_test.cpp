@@ -1,8 +1,12 @@
 #include "platform/host/desktop_host.h"
 
+#include "services/lala.h"
 #include "support/core_test.h"
+#include "support/disasters.h"
 #include "support/temp_folder.h"
 
+#include <filesystem>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -22,7 +26,11 @@ protected:
     std::vector<std::string> setAside;
     DesktopHost desktop{{.dataDir = folder.path(),
                          .showVideo = [](const auto& done) { done(REWARD_CLOSE_SUCC); },
-                         .setAside = [this](const auto& keptAs) { setAside.push_back(keptAs); }}};
+                         .accountsTrouble =
+                             [this](const Store::Trouble& trouble) {
+                                 EXPECT_EQ(trouble.kind, Store::Trouble::Kind::AccountsSetAside);
+                                 setAside.push_back(trouble.detail);
+                             }}};
     std::vector<int> results;
     DataCommon::Callback note = [this](int result) { results.push_back(result); };
 };
@@ -31,6 +39,7 @@ TEST_F(Desktop, AnAccountIsCreatedThenCheckedAndItsPasswordNotKept) {
     const std::string uid = signIn("mom@example.com", "fishcake");
     EXPECT_EQ(uid.size(), 32);
     EXPECT_EQ(signIn("mom@example.com", "filefish"), "");
+    EXPECT_EQ(data().m_strMail, "") << "a wrong password leaves the game its own message";
     EXPECT_EQ(signIn("MOM@example.com", "fishcake"), uid);
     EXPECT_NE(signIn("son@example.com", "fishcake"), uid);
     EXPECT_THAT(results, ElementsAre(SIGN_IN_EMAIL_OK, SIGN_IN_EMAIL_FAILED, SIGN_IN_EMAIL_OK, SIGN_IN_EMAIL_OK));
@@ -48,6 +57,28 @@ TEST_F(Desktop, AnAccountIsCreatedThenCheckedAndItsPasswordNotKept) {
     EXPECT_EQ(signIn("mom@example.com", "filefish"), fresh);
     EXPECT_THAT(setAside, ElementsAre(folder / "accounts.db.damaged"));
     EXPECT_EQ(std::filesystem::file_size(folder / "accounts.db.damaged"), 4096);
+}
+
+// Where her accounts cannot be written, she is told why, and not to check her password; nothing is left half-made, so
+// the same sign-up makes her account once the folder takes it.
+TEST_F(Desktop, ASignUpThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+    enum class Cause { ReadOnly, FullDisk };
+    for (const auto& [called, cause, told] : {std::tuple{"a read-only folder", Cause::ReadOnly, "HOST_ACCOUNTS_NOT_WRITTEN"},
+                                              {"a full disk", Cause::FullDisk, "HOST_ACCOUNTS_FULL"}}) {
+        SCOPED_TRACE(called);
+        results.clear();
+        {
+            const std::optional<ReadOnlyFolder> readOnly =
+                cause == Cause::ReadOnly ? std::make_optional<ReadOnlyFolder>(folder.path()) : std::nullopt;
+            const std::optional<FullDisk> full = cause == Cause::FullDisk ? std::make_optional<FullDisk>(0) : std::nullopt;
+            EXPECT_EQ(signIn("mom@example.com", "fishcake"), "");
+            EXPECT_EQ(data().m_strMail, lala::getString(told));
+            EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+        }
+        EXPECT_EQ(signIn("mom@example.com", "fishcake").size(), 32);
+        EXPECT_THAT(results, ElementsAre(SIGN_IN_EMAIL_FAILED, SIGN_IN_EMAIL_OK));
+        std::filesystem::remove(folder / "accounts.db");
+    }
 }
 
 TEST_F(Desktop, EveryRequestGetsOneResultAfterTheCall) {

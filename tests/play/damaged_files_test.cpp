@@ -7,7 +7,9 @@
 #include "platform/host/data_folder.h"
 #include "platform/host/notices.h"
 #include "playtest/commands.h"
+#include "playtest/screen.h"
 #include "server/members.h"
+#include "services/lala.h"
 #include "support/disasters.h"
 #include "support/temp_folder.h"
 
@@ -44,7 +46,7 @@ constexpr KeptFile Files[] = {
      },
      "Your saved game is damaged. It has been kept as"},
     {"server.db", "members", [](const std::string& path) { server::Members(path).create("mom", {}); },
-     "The records that the game's own server keeps for signed-in players are damaged. They have been kept as"},
+     "The records of signed-in players on the game's own server are damaged. They have been kept as"},
     {"accounts.db", "accounts", [](const std::string& path) { signInByEmail(path, "mom@example.org", "tteokbokki"); },
      "The sign-in accounts on this computer are damaged. They have been kept as"},
 };
@@ -188,10 +190,12 @@ TEST(DamagedFile, WhereNothingCanBeWrittenThePlayerIsToldWhatToDo) {
         Cause cause;
         bool damagedSave;
         const char* told;
+        bool damagedAccounts = false; // which are not told of when the game cannot start
     };
     constexpr Case Cases[] = {
         {"a damaged save in a read-only folder", Cause::ReadOnly, true, "is damaged and cannot be set aside"},
         {"a read-only folder without a save", Cause::ReadOnly, false, "The game may not write"},
+        {"a read-only folder without a save, beside damaged accounts", Cause::ReadOnly, false, "The game may not write", true},
         {"a full disk", Cause::FullDisk, false, "The disk is full, so the game cannot write"},
         {"a damaged save on a full disk", Cause::FullDisk, true, "The disk is full, so the game cannot write"},
     };
@@ -200,6 +204,8 @@ TEST(DamagedFile, WhereNothingCanBeWrittenThePlayerIsToldWhatToDo) {
         const TempFolder folder;
         if (start.damagedSave)
             folder.write("save.db", std::string(4096, 'x'));
+        if (start.damagedAccounts)
+            folder.write("accounts.db", std::string(4096, 'x'));
         const std::unique_ptr<playtest::Driver> driver = startOn(folder.path(), start.cause);
         EXPECT_THROW(play(*driver, fmt::format("launch\nexpect text \"{}\"\nexpect text \"{}/save.db\"\nwait 5\ntap 960 540",
                                                start.told, folder.path())),
@@ -284,6 +290,81 @@ TEST(DamagedFile, AServerFileThatCannotBeSetAsideLeavesTheGamePlayable) {
     }
 }
 
+// Accounts that can be neither used nor set aside are told of in the window and kept as they were: a guest plays on,
+// and a member's sign-in is told, in her language and at its full size, that the accounts cannot be written, not to
+// check her password. So is a new member's where there are none and none can be made. Nothing is made: no accounts
+// file, and no game on the server. The save is in WAL mode with its files open, as a crash leaves it, so that it may
+// still be written in the read-only folder.
+TEST(DamagedFile, AccountsThatCannotBeWrittenLeaveTheGamePlayable) {
+    struct Case {
+        std::string called;
+        bool damaged;
+        std::string language;
+        bool member;
+        std::string told{}; // in the sign-in's message; empty for the whole of the language's own
+    };
+    std::vector<Case> cases = {
+        {"a guest beside damaged accounts", true, "en", false},
+        {"a member beside damaged accounts", true, "en", true, "the data folder is read-only."},
+        {"a new member without accounts", false, "ko", true, "계정 정보를 쓸 수 없어요."},
+    };
+    for (const std::string_view language : LANGUAGES)
+        cases.push_back({fmt::format("a new member without accounts in {}", language), false, std::string(language), true});
+    for (const Case& start : cases) {
+        SCOPED_TRACE(start.called);
+        const TempFolder folder;
+        Store().open(folder / "save.db");
+        sql::Database crashed(folder / "save.db");
+        crashed.run("PRAGMA journal_mode=WAL");
+        crashed.run("CREATE TABLE IF NOT EXISTS touched (x)");
+        server::Members(folder / "server.db").create("dad", {});
+        if (start.damaged)
+            folder.write("accounts.db", std::string(4096, 'x'));
+        const std::string server = contents(folder / "server.db");
+        std::vector<playtest::Journal::Request> requests;
+        {
+            const ReadOnlyFolder readOnly(folder.path());
+            playtest::Driver driver({.dataDir = folder.path(), .language = start.language});
+            play(driver, "launch");
+            if (start.damaged)
+                play(driver, fmt::format("expect text \"{}/accounts.db\"\nexpect text \"cannot be set aside\"\ntap 960 540",
+                                         folder.path()));
+            play(driver, "until scene 2\ntap 960 180\nuntil frame tmLoginT.png");
+            if (!start.member) {
+                play(driver, "tap f_tmGuestNor1.png\ntap f_gOk0.png\nuntil frame tutoCatb1.png");
+            } else {
+                const std::string message = lala::getString("HOST_ACCOUNTS_NOT_WRITTEN");
+                const char* pictures = start.language == "ko" ? "" : "f_"; // Korean has its own buttons
+                play(driver, fmt::format(R"(tap {0}tmGuestNor.png
+                                            tap 980 643
+                                            type "mom@example.org"
+                                            tap 980 544
+                                            type "tteokbokki"
+                                            tap 980 462
+                                            type "tteokbokki"
+                                            tap {0}gOk0.png
+                                            until text "{1}"
+                                            expect no frame gFadeBg.png # the network spinner's veil)",
+                                         pictures, start.told.empty() ? message.substr(message.find('\n') + 1) : start.told));
+                const playtest::Screen screen = playtest::lookAtScreen();
+                const auto shown = std::ranges::find(screen.labels, message, &playtest::Shown::name);
+                ASSERT_NE(shown, screen.labels.end()) << message;
+                const auto& words = dynamic_cast<const Label&>(*shown->node);
+                EXPECT_EQ(fitText(words.text(), words.style()).fontSize, words.style().size) << message;
+            }
+            requests = driver.journal().requests;
+        }
+        if (start.damaged) {
+            EXPECT_EQ(contents(folder / "accounts.db"), std::string(4096, 'x'));
+        } else {
+            EXPECT_FALSE(fs::exists(folder / "accounts.db"));
+        }
+        EXPECT_FALSE(fs::exists(folder / "accounts.db.damaged"));
+        EXPECT_EQ(contents(folder / "server.db"), server);
+        EXPECT_FALSE(std::ranges::any_of(requests, [](const auto& request) { return request.path.ends_with("loginFirst"); }));
+    }
+}
+
 const Label* labelIn(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node))
         return label;
@@ -335,10 +416,15 @@ TEST(DamagedFile, TheNoticeOfALongPathReadsAtItsFullSizeInEveryLanguage) {
         {"a new folder in a read-only one", Cause::ReadOnlyAbove, nullptr},
         {"a damaged file of the server's", Cause::None, "server.db"},
         {"damaged accounts", Cause::None, "accounts.db"},
+        {"damaged accounts in a read-only folder", Cause::ReadOnly, "accounts.db"},
     };
+    // As long as a data folder's path may well be.
+    constexpr std::size_t PathLength = 98;
     const TempFolder scratch;
-    const std::string data = scratch / "Saved games of the stall/Tabbernook on this machine";
-    ASSERT_GE(data.size(), 60U);
+    const std::string above = scratch / "Saved games of the stall/Street food and more/";
+    const std::string data =
+        above + std::string("Tabbernook on this machine of ours").substr(0, PathLength - std::min(above.size(), PathLength));
+    ASSERT_EQ(data.size(), PathLength);
     // The folder's owner under root must reach it.
     fs::permissions(scratch.path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
     for (const auto& [called, cause, damaged] : Starts)
@@ -347,6 +433,8 @@ TEST(DamagedFile, TheNoticeOfALongPathReadsAtItsFullSizeInEveryLanguage) {
             fs::create_directories(cause == Cause::ReadOnlyAbove ? fs::path(data).parent_path() : fs::path(data));
             if (damaged)
                 std::ofstream(data + "/" + damaged) << std::string(4096, 'x');
+            if (damaged && std::string_view(damaged) != "save.db")
+                Store().open(data + "/save.db");
             {
                 const std::unique_ptr<playtest::Driver> driver = startOn(data, cause, std::string(language));
                 play(*driver, "launch");

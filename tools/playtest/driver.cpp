@@ -79,10 +79,12 @@ Driver::Driver(const Options& options)
                       m_shell.enterBackground();
                       director().end();
                   },
-              .setAside = [](const auto& keptAs) { notices().tellAccountsSetAside(keptAs); }},
+              .accountsTrouble = [](const auto& trouble) { notices().tell(trouble); }},
              m_journal.host),
       m_shell(createScene) {
     m_cannotPlay = !openSave(m_dataFolder);
+    if (!m_cannotPlay)
+        m_host.checkAccounts();
     seedRandom(options.seed);
     setToday(options.date);
     setAudio(std::make_unique<ListeningAudio>(m_journal.sounds));

@@ -20,9 +20,11 @@ DesktopGame::DesktopGame(const LaunchOptions& options)
               .version = TABBERNOOK_VERSION,
               .showVideo = [this](auto done) { m_video.emplace(std::move(done)); },
               .restart = [this] { leave(Ending::Restart); },
-              .setAside = [](const auto& keptAs) { notices().tellAccountsSetAside(keptAs); }}),
+              .accountsTrouble = [](const auto& trouble) { notices().tell(trouble); }}),
       m_shell(createScene) {
     m_cannotPlay = !openSave(m_dataFolder);
+    if (!m_cannotPlay)
+        m_host.checkAccounts();
     if (options.server.empty() && !m_cannotPlay)
         startServer();
     if (m_server)

@@ -2,7 +2,6 @@
 
 #include "core/languages.h"
 #include "engine/log.h"
-#include "platform/host/accounts.h"
 #include "services/lala.h"
 
 #include <sys/utsname.h>
@@ -32,6 +31,15 @@ void refuseSignIn(std::string_view provider, int failureCode) {
     host_result::signIn(failureCode, message, "", "");
 }
 
+// When her password is not to blame; the title menu shows it in place of its own message.
+std::string accountsFailure(const Store::Trouble& trouble) {
+    switch (trouble.kind) {
+    case Store::Trouble::Kind::None: return "";
+    case Store::Trouble::Kind::FullAtStart: return lala::getString("HOST_ACCOUNTS_FULL");
+    default: return lala::getString("HOST_ACCOUNTS_NOT_WRITTEN");
+    }
+}
+
 } // namespace
 
 std::string languageOfLocale(std::string_view locale) {
@@ -46,9 +54,10 @@ std::string languageOfLocale(std::string_view locale) {
     return languageIndex(language) >= 0 && language != "tw" ? std::string(language) : "en";
 }
 
-// A damaged accounts file would refuse every password, so it is set aside at once.
-DesktopHost::DesktopHost(DesktopHostOptions options) : m_options(std::move(options)) {
-    checkAccounts(accountsFile(), m_options.setAside);
+DesktopHost::DesktopHost(DesktopHostOptions options) : m_options(std::move(options)) {}
+
+void DesktopHost::checkAccounts() const {
+    ::checkAccounts(accountsFile(), m_options.accountsTrouble);
 }
 
 std::string DesktopHost::getInfo(const std::string& key) {
@@ -87,10 +96,11 @@ std::string DesktopHost::appsFlyer(const std::string& event, const std::string& 
 }
 
 std::string DesktopHost::emailSign(const std::string&, const std::string& email, const std::string& password) {
-    if (const auto uid = signInByEmail(accountsFile(), email, password, m_options.setAside))
-        host_result::signIn(SIGN_IN_EMAIL_OK, email, *uid, email.substr(0, email.find('@')));
+    const EmailSignIn signIn = signInByEmail(accountsFile(), email, password, m_options.accountsTrouble);
+    if (!signIn.uid.empty())
+        host_result::signIn(SIGN_IN_EMAIL_OK, email, signIn.uid, email.substr(0, email.find('@')));
     else
-        host_result::signIn(SIGN_IN_EMAIL_FAILED, "", "", "");
+        host_result::signIn(SIGN_IN_EMAIL_FAILED, accountsFailure(signIn.trouble), "", "");
     return "";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/host/accounts.h"
 #include "services/host.h"
 
 #include <functional>
@@ -15,8 +16,8 @@ struct DesktopHostOptions {
     std::function<void(std::function<void(int code)> done)> showVideo{};
     /// Saves, and replaces the process by a fresh one.
     std::function<void()> restart{};
-    /// Told the name that the accounts file has been given when it could not be used; a fresh one has taken its place.
-    std::function<void(const std::string& keptAs)> setAside{};
+    /// Told of an accounts file that could not be used.
+    AccountsTrouble accountsTrouble{};
 };
 
 /// The host on a desktop: e-mail accounts on this machine, no other providers, analytics to the log.
@@ -24,6 +25,10 @@ struct DesktopHostOptions {
 class DesktopHost : public Host {
 public:
     explicit DesktopHost(DesktopHostOptions options);
+
+    // Once the game may use its data folder: a damaged accounts file would refuse every password, so it is set aside at
+    // once, and one that cannot be set aside is told of.
+    void checkAccounts() const;
 
     std::string getInfo(const std::string& key) override;
     std::string appsFlyer(const std::string& event, const std::string& value) override;

@@ -13,9 +13,8 @@ class Notices {
 public:
     // Any thread may call this.
     void tell(Store::Trouble trouble);
-    // Tells of the server's file, or of the accounts, that could not be used and now has another name.
+    // Tells of the server's file that could not be used and now has another name.
     void tellServerSetAside(const std::string& keptAs) { tell({Store::Trouble::Kind::ServerSetAside, keptAs}); }
-    void tellAccountsSetAside(const std::string& keptAs) { tell({Store::Trouble::Kind::AccountsSetAside, keptAs}); }
 
     // Puts up the next notice when none is up. Worded only now, once the game has chosen the player's language.
     void showNext();
