@@ -15,24 +15,24 @@ struct Line {
     Align align = Align::Left;
     VAlign valign = VAlign::Middle;
     float outline = 2;
-    bool keepsLeftEdge = false; // beside its paw at the left
+    bool standsAlone = false;
 };
 
 constexpr Line Lines[] = {
-    {35, {400, 56}, {264, 904}}, // Ends before the paw at the bar's right end.
+    {35, {400, 56}, {264, 904}, Align::Left, VAlign::Middle, 2, true}, // The title, which ends before the paw.
     {27, {286, 50}, {315, 630}, Align::Centre},
     {24, {286, 54}, {672, 630}, Align::Centre},
     {24, {188, 54}, {229, 558}, Align::Centre},
     {24, {188, 54}, {458, 558}, Align::Centre},
     {27, {188, 50}, {709, 558}, Align::Centre},
-    {28, {560, 92}, {1012, 847}, Align::Left, VAlign::Middle, 2, true}, // Ends before the close button.
-    {27, {394, 42}, {1012, 762}, Align::Left, VAlign::Middle, 2, true},
+    {28, {560, 92}, {1012, 847}, Align::Left, VAlign::Middle, 2}, // Ends before the close button.
+    {27, {394, 42}, {1012, 762}, Align::Left, VAlign::Middle, 2},
     {25, {434, 42}, {972, 687}},
     {25, {434, 42}, {972, 635}},
     {25, {712, 52}, {998, 527}},
     {25, {712, 60}, {998, 457}, Align::Left, VAlign::Top},
-    {25, {610, 80}, {998, 260}, Align::Left, VAlign::Top},
-    {25, {710, 56}, {998, 112}, Align::Left, VAlign::Bottom, 4, true},
+    {25, {610, 80}, {998, 260}, Align::Left, VAlign::Top, 2, true},
+    {25, {710, 56}, {998, 112}, Align::Left, VAlign::Bottom, 4},
 };
 
 } // namespace
@@ -63,7 +63,7 @@ void Brief::startCatBrief() {
                             .box = line.box,
                             .align = line.align,
                             .valign = line.valign,
-                            .keepsLeftEdge = line.keepsLeftEdge,
+                            .standsAlone = line.standsAlone,
                             .outline = {line.outline},
                             .at = line.at});
 }

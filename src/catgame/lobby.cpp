@@ -44,6 +44,7 @@ void Lobby::createDialogue() {
                                         .size = 52,
                                         .box = {958, 320},
                                         .align = Align::Left,
+                                        .standsAlone = true,
                                         .outline = {4},
                                         .lineSpacing = byLanguage(35.0F, 20.0F),
                                         .at = {75, 26}});

@@ -14,8 +14,8 @@ std::string fontFileOf(const LabelSpec& spec) {
 } // namespace
 
 Label::Label(const LabelSpec& spec)
-    : m_text(spec.text), m_style{fontFileOf(spec),   spec.size,  spec.box,     spec.align,      spec.valign,
-                                 spec.keepsLeftEdge, spec.color, spec.outline, spec.lineSpacing} {
+    : m_text(spec.text), m_style{fontFileOf(spec), spec.size,  spec.box,     spec.align,      spec.valign,
+                                 spec.standsAlone, spec.color, spec.outline, spec.lineSpacing} {
     placeAs(spec);
 }
 

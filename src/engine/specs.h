@@ -45,9 +45,11 @@ struct LabelSpec {
     Size box{}; // The text wraps and shrinks to fit. Without a box the label is as large as its text.
     Align align = Align::Centre;
     VAlign valign = VAlign::Middle;
-    // In Arabic a text given the left edge starts at the right edge of its box instead. One that stands beside what
-    // it labels at its left (an icon, a figure, the words before it) or flush with the side of a board keeps the left.
-    bool keepsLeftEdge = false;
+    // A text given the left edge keeps it in every language when it is one of a row or column of texts or pictures
+    // side by side: a caption and its value, a portrait or a name and its description, an entry of a list. One that
+    // stands alone in its box (a paragraph, a notice, a story line, a title) starts at the right edge in Arabic, where
+    // its reader looks first.
+    bool standsAlone = false;
     Color color = White;
     Outline outline{};
     float lineSpacing = 0;

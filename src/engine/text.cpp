@@ -239,10 +239,10 @@ private:
         }
     }
 
-    // An Arabic reader looks to the right first, so there a line of Arabic that other languages start at the left
-    // edge of its box starts at the right edge. Figures and Latin words keep their side, so that columns stay put.
+    // An Arabic reader looks to the right first, so there a line of Arabic that stands alone in its box and that other
+    // languages start at the left edge starts at the right edge. Figures and Latin words keep their side.
     Align alignOf(const Line& line) const {
-        const bool fromTheRight = m_style.align == Align::Left && !m_style.keepsLeftEdge && displayLanguage() == "ar" &&
+        const bool fromTheRight = m_style.align == Align::Left && m_style.standsAlone && displayLanguage() == "ar" &&
                                   pango_layout_line_get_resolved_direction(line.glyphs) == PANGO_DIRECTION_RTL;
         return fromTheRight ? Align::Right : m_style.align;
     }
@@ -337,6 +337,16 @@ TextImage paintText(const std::string& text, const TextStyle& style) {
 
 std::vector<std::string> wrapText(const std::string& text, const TextStyle& style) {
     return Block(text, style).lineTexts();
+}
+
+std::vector<LineInk> inkOfLines(const std::string& text, const TextStyle& style) {
+    std::vector<LineInk> inks;
+    Block(text, style).forEachLine([&](const Block::Line& line, Point at) {
+        if (line.ink.width > 0)
+            inks.push_back({at.x + static_cast<float>(line.ink.x), at.x + static_cast<float>(line.ink.x + line.ink.width),
+                            pango_layout_line_get_resolved_direction(line.glyphs) == PANGO_DIRECTION_RTL});
+    });
+    return inks;
 }
 
 std::string validUtf8(std::string_view text) {

@@ -19,7 +19,7 @@ struct TextStyle {
     Size box;
     Align align = Align::Centre;
     VAlign valign = VAlign::Middle;
-    bool keepsLeftEdge = false; // See LabelSpec.
+    bool standsAlone = false; // See LabelSpec.
     Color color;
     Outline outline;
     float lineSpacing = 0;
@@ -40,6 +40,14 @@ TextFit fitText(const std::string& text, const TextStyle& style);
 TextImage paintText(const std::string& text, const TextStyle& style);
 // The lines the text is wrapped into, each with the space or newline that ends it.
 std::vector<std::string> wrapText(const std::string& text, const TextStyle& style);
+
+struct LineInk {
+    float left = 0; // From the left edge of the box.
+    float right = 0;
+    bool rightToLeft = false;
+};
+// Where the ink of each line stands across the box; lines without ink are left out.
+std::vector<LineInk> inkOfLines(const std::string& text, const TextStyle& style);
 
 // Invalid bytes become the replacement character.
 std::string validUtf8(std::string_view text);

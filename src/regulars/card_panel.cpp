@@ -54,7 +54,6 @@ void ViewReg::initCardPanel() {
                                   .size = byLanguage(22.f, 18),
                                   .box = {445, 60},
                                   .align = Align::Left,
-                                  .keepsLeftEdge = true, // beside the three cards
                                   .color = EffectColor,
                                   .at = {1070, 135}});
     m_sprCardFrame = root.addSprite({.frame = "regSelNor1.png"});

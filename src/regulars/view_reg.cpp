@@ -46,7 +46,6 @@ void ViewReg::initHeadings() {
                        .size = 35,
                        .box = {320, 90},
                        .align = Align::Left,
-                       .keepsLeftEdge = true, // beside its icon
                        .outline = {2},
                        .lineSpacing = -6,
                        .at = {167, 840}});
@@ -54,7 +53,6 @@ void ViewReg::initHeadings() {
                        .size = 30,
                        .box = {210, 90},
                        .align = Align::Left,
-                       .keepsLeftEdge = true, // beside its icon
                        .outline = {2},
                        .lineSpacing = -4,
                        .at = {630, 840}});

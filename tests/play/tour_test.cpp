@@ -38,6 +38,8 @@ private:
     static void proofread() {
         for (const std::string& text : playtest::proofreadScreen())
             ADD_FAILURE() << "a figure or a character alone on a line: " << text;
+        for (const std::string& text : playtest::textsAtTheWrongSide())
+            ADD_FAILURE() << "an Arabic text at the wrong side of its box: " << text;
     }
 
     void stop(playtest::Driver& driver, const std::string& name) {

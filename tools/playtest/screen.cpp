@@ -93,6 +93,85 @@ bool leavesAloneOnALine(const std::vector<std::string>& lines) {
     return false;
 }
 
+float overlap(float start, float end, float otherStart, float otherEnd) {
+    return std::min(end, otherEnd) - std::max(start, otherStart);
+}
+
+float sharedArea(const Rect& one, const Rect& other) {
+    return std::max(0.F, overlap(one.x, one.right(), other.x, other.right())) *
+           std::max(0.F, overlap(one.y, one.top(), other.y, other.top()));
+}
+
+// Pictures painted into a board beside a text that belongs to them, from the board's lower left corner: the icons
+// before the regulars' headings and the paws before the cat game's rules.
+struct Painted {
+    const char* board;
+    Rect picture;
+};
+constexpr Painted PaintedPictures[] = {
+    {"f_regBg.png", {90, 852, 65, 63}},        {"f_regBg.png", {572, 861, 48, 44}},
+    {"catGameBrief2.png", {963, 876, 39, 39}}, {"catGameBrief2.png", {967, 767, 35, 36}},
+    {"catGameBrief2.png", {956, 113, 33, 33}},
+};
+
+// What stands on the screen beside texts: the texts, the pictures and the pictures painted into a board.
+std::vector<Shown> thingsOn(const Screen& screen) {
+    std::vector<Shown> things = screen.labels;
+    things.insert(things.end(), screen.sprites.begin(), screen.sprites.end());
+    for (const Shown& sprite : screen.sprites)
+        for (const Painted& painted : PaintedPictures)
+            if (sprite.name == painted.board) {
+                const float scale = sprite.box.width / sprite.node->size().width;
+                things.push_back({sprite.name,
+                                  {sprite.box.x + painted.picture.x * scale, sprite.box.y + painted.picture.y * scale,
+                                   painted.picture.width * scale, painted.picture.height * scale}});
+            }
+    return things;
+}
+
+// Whether the text stands beside another text or picture in a row, each reaching across the other's middle line, or
+// above or below another text or picture of a column that starts at the same edge. What it stands on (a board, a button) and
+// what lies over or behind its letters count for neither.
+const Shown* neighbourOf(const Shown& text, const std::vector<Shown>& things) {
+    constexpr float Apart = 100;      // The widest gap between two things side by side, as a portrait between them.
+    constexpr float Overlapping = 20; // How far two things side by side may reach into each other.
+    constexpr float SameEdge = 16;    // Between the left edges of a column.
+    constexpr float LinesApart = 45;  // The widest gap between two entries of a column.
+    const Rect& box = text.box;
+    const auto holds = [](const Rect& ground, const Rect& thing) {
+        return sharedArea(ground, thing) >= thing.width * thing.height / 2;
+    };
+    // The smallest board or button that carries the text: only what stands on it too is beside the text.
+    const Shown* ground = nullptr;
+    const auto carries = [&text](const Node* node) {
+        for (const Node* above = text.node->parent(); above; above = above->parent())
+            if (above == node)
+                return true;
+        return false;
+    };
+    for (const Shown& other : things)
+        if (carries(other.node) && holds(other.box, box) &&
+            (!ground || other.box.width * other.box.height < ground->box.width * ground->box.height))
+            ground = &other;
+    const auto crosses = [](const Rect& one, const Rect& other) {
+        return one.y <= other.centre().y && other.centre().y <= one.top();
+    };
+    for (const Shown& other : things) {
+        const Rect& near = other.box;
+        if (other.node == text.node || near.width <= 0 || near.height <= 0 || holds(near, box) ||
+            (ground && !holds(ground->box, near)))
+            continue;
+        const float across = overlap(box.x, box.right(), near.x, near.right());
+        const float along = overlap(box.y, box.top(), near.y, near.top());
+        const bool inARow = crosses(box, near) && crosses(near, box) && across > -Apart && across < Overlapping;
+        const bool inAColumn =
+            std::abs(near.x - box.x) <= SameEdge && along > -LinesApart && along < std::min(box.height, near.height) / 2;
+        if (inARow || inAColumn)
+            return &other;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Screen lookAtScreen() {
@@ -154,6 +233,35 @@ std::vector<std::string> proofreadScreen() {
         }
     }
     return leftAlone;
+}
+
+std::vector<std::string> textsAtTheWrongSide() {
+    constexpr float Decisive = 8; // How much nearer one side a line's ink must be to stand at it.
+    std::vector<std::string> wrong;
+    if (displayLanguage() != "ar")
+        return wrong;
+    const Screen screen = lookAtScreen();
+    const std::vector<Shown> things = thingsOn(screen);
+    for (const Shown& shown : screen.labels) {
+        const auto* label = dynamic_cast<const Label*>(shown.node);
+        if (!label || label->style().align != Align::Left || label->style().box.width <= 0)
+            continue;
+        const TextStyle& style = label->style();
+        const Shown* neighbour = neighbourOf(shown, things);
+        const float scale = shown.box.width / style.box.width;
+        for (const LineInk& line : inkOfLines(label->text(), style)) {
+            const float fromLeft = line.left * scale, fromRight = (style.box.width - line.right) * scale;
+            const bool atLeft = fromRight - fromLeft > Decisive, atRight = fromLeft - fromRight > Decisive;
+            if (line.rightToLeft && (neighbour ? atRight : atLeft)) {
+                logWarning("{} at the {} of {} x {} at {}, {}, {}: {} {:?}", neighbour ? "One of a row" : "A text alone",
+                           neighbour ? "right" : "left", shown.box.width, shown.box.height, shown.box.x, shown.box.y,
+                           neighbour ? "beside " + neighbour->name : "alone", keyOf(label->text()), label->text());
+                wrong.push_back(label->text());
+                break;
+            }
+        }
+    }
+    return wrong;
 }
 
 } // namespace playtest

@@ -34,4 +34,8 @@ std::optional<Rect> findSprite(const std::string& frame);
 // onto a line of its own, away from the word before it, or in Chinese and Japanese one character and its punctuation.
 std::vector<std::string> proofreadScreen();
 
+// The Arabic texts given the left edge of their box that stand at the wrong side of it. One of a row or column of
+// texts or pictures side by side keeps the left, as in every language; one that stands alone starts at the right.
+std::vector<std::string> textsAtTheWrongSide();
+
 } // namespace playtest

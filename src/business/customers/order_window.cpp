@@ -48,7 +48,6 @@ LabelSpec OrderWindow::nameLabel(int kind) {
             .size = 24,
             .box = {156, 30},
             .align = Align::Left,
-            .keepsLeftEdge = true, // over the start of the patience bar
             .color = {249, 223, 5},
             .at = {14, 48},
             .z = ContentZ};

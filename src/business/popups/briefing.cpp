@@ -15,21 +15,21 @@ struct Caption {
     VAlign valign = VAlign::Middle;
     float lineSpacing = 0;
     float outline = 2;
-    bool keepsLeftEdge = false; // beside its icon or grade at the left
+    bool standsAlone = false;
 };
 
 constexpr Caption BusinessPage[] = {
     {"BRIEF_BUSS_T1", {783, 913, 318, 44}, 24, Align::Centre},
     {"BRIEF_BUSS_B1", {237, 905, 488, 56}, 37, Align::Left, VAlign::Middle, 0, 3},
-    {"BRIEF_BUSS_B2", {352, 338, 546, 54}, 25, Align::Left, VAlign::Bottom, 0, 2, true},
-    {"BRIEF_BUSS_B3", {352, 220, 840, 80}, 25, Align::Left, VAlign::Middle, 2, 2, true},
-    {"BRIEF_BUSS_B4", {352, 142, 840, 54}, 25, Align::Left, VAlign::Middle, 0, 2, true},
+    {"BRIEF_BUSS_B2", {352, 338, 546, 54}, 25, Align::Left, VAlign::Bottom, 0, 2},
+    {"BRIEF_BUSS_B3", {352, 220, 840, 80}, 25, Align::Left, VAlign::Middle, 2, 2},
+    {"BRIEF_BUSS_B4", {352, 142, 840, 54}, 25, Align::Left, VAlign::Middle, 0, 2},
     {"BRIEF_BUSS_B5", {1071, 750, 347, 191}, 25, Align::Centre},
     {"BRIEF_BUSS_B7", {1116, 495, 264, 190}, 25, Align::Centre, VAlign::Middle, -4},
-    {"BRIEF_BUSS_B8", {1407, 266, 170, 50}, 24, Align::Left, VAlign::Bottom, -4, 2, true},
-    {"BRIEF_BUSS_B9", {1407, 215, 170, 50}, 24, Align::Left, VAlign::Bottom, -4, 2, true},
-    {"BRIEF_BUSS_B10", {1407, 165, 170, 50}, 24, Align::Left, VAlign::Bottom, -4, 2, true},
-    {"BRIEF_BUSS_B11", {1407, 113, 200, 50}, 24, Align::Left, VAlign::Bottom, -4, 2, true},
+    {"BRIEF_BUSS_B8", {1407, 266, 170, 50}, 24, Align::Left, VAlign::Bottom, -4, 2},
+    {"BRIEF_BUSS_B9", {1407, 215, 170, 50}, 24, Align::Left, VAlign::Bottom, -4, 2},
+    {"BRIEF_BUSS_B10", {1407, 165, 170, 50}, 24, Align::Left, VAlign::Bottom, -4, 2},
+    {"BRIEF_BUSS_B11", {1407, 113, 200, 50}, 24, Align::Left, VAlign::Bottom, -4, 2},
 };
 constexpr Caption CrackdownPage[] = {
     {"BRIEF_BUSS_T2", {777, 886, 374, 56}, 31, Align::Centre},   {"BRIEF_CRACK_B1", {240, 466, 1100, 56}, 34, Align::Centre},
@@ -72,7 +72,7 @@ void Briefing::changeBrief(View view) {
                                      .box = {caption.box.width, caption.box.height},
                                      .align = caption.align,
                                      .valign = caption.valign,
-                                     .keepsLeftEdge = caption.keepsLeftEdge,
+                                     .standsAlone = caption.standsAlone,
                                      .outline = {caption.outline},
                                      .lineSpacing = caption.lineSpacing,
                                      .at = {caption.box.x, caption.box.y}});

@@ -19,11 +19,12 @@ struct PageText {
     float size;
     Align align;
     Point at;
+    bool standsAlone = false;
 };
 constexpr PageText PageTexts[] = {
     {"BRIEF_MAIN_COM1", {325, 80}, 23, Align::Centre, {116, 81}},
     {"F_SET_GUIDE_T3_2_3", {296, 48}, 22, Align::Centre, {1153, 942}},
-    {"BRIEF_MAIN_INFO1", {480, 56}, 25, Align::Left, {243, 905}},
+    {"BRIEF_MAIN_INFO1", {480, 56}, 25, Align::Left, {243, 905}, true}, // The page's title.
     {"BRIEF_MAIN_INFO2", {296, 52}, 24, Align::Left, {274, 672}},
     {"BRIEF_MAIN_INFO3", {670, 88}, 24, Align::Left, {274, 575}},
     {"BRIEF_MAIN_INFO4", {311, 52}, 24, Align::Centre, {1276, 595}},
@@ -54,8 +55,14 @@ void Briefing::showBrief() {
     m_sprBrief->setZ(layer::Briefing);
     m_sprBrief->setOpacity(100);
     const SpritePtr page = m_sprBrief->addSprite({.frame = localFrame("mainBriefMInfo1.png")});
-    for (const auto& [key, box, size, align, at] : PageTexts)
-        addCaption(*page, {.text = lala::getString(key), .size = size + 4, .box = box, .align = align, .outline = {2}, .at = at});
+    for (const auto& [key, box, size, align, at, standsAlone] : PageTexts)
+        addCaption(*page, {.text = lala::getString(key),
+                           .size = size + 4,
+                           .box = box,
+                           .align = align,
+                           .standsAlone = standsAlone,
+                           .outline = {2},
+                           .at = at});
     m_sprBriefClose = m_sprBrief->addSprite({.frame = "mainSetCloseTou.png", .at = {1689, 965}, .opacity = 0});
 }
 

@@ -106,8 +106,13 @@ void Tutorial::addDialog() {
     if (isKorean())
         m_sprTutoText = dialog.addSprite({.frame = "tutoMText0.png", .at = dialog.fromScreen(PageAt[0]), .anchor = Centre});
     else
-        m_lbTutoText = dialog.addLabel(
-            {.size = 35, .box = {612, 236}, .align = Align::Left, .color = Black, .lineSpacing = 7, .at = {400, 80}});
+        m_lbTutoText = dialog.addLabel({.size = 35,
+                                        .box = {612, 236},
+                                        .align = Align::Left,
+                                        .standsAlone = true,
+                                        .color = Black,
+                                        .lineSpacing = 7,
+                                        .at = {400, 80}});
 }
 
 void Tutorial::playOpening() {

@@ -70,8 +70,9 @@ void ViewMamaMission::initMMissionCom() {
     m_sprMMStoryBg = m_sprMMBoard->addSprite({.frame = "MMDark2.png"});
     for (SpritePtr& sprite : m_sprMMStory)
         sprite = makeSprite({.anchor = Centre});
-    m_lbMMStory = addCaption(*m_sprMMStoryBg,
-                             {.size = 31, .box = SubtitleBox, .valign = VAlign::Bottom, .outline = {6}, .at = {40, 26}, .z = 1});
+    m_lbMMStory = addCaption(
+        *m_sprMMStoryBg,
+        {.size = 31, .box = SubtitleBox, .valign = VAlign::Bottom, .standsAlone = true, .outline = {6}, .at = {40, 26}, .z = 1});
     m_sprMMStoryBg->addMenu({.normal = "res/New/skipNor.png",
                              .pressed = "res/New/skipTou.png",
                              .at = {1920, 5},

@@ -102,7 +102,6 @@ void ViewRanking::initPlayerCaptions() {
                                   .size = size,
                                   .box = {area.width, area.height},
                                   .align = align,
-                                  .keepsLeftEdge = true,
                                   .color = color,
                                   .lineSpacing = -8,
                                   .at = {area.x, area.y}});

@@ -93,14 +93,8 @@ void ViewRanking::startRankUp() {
 
     // The second and third lines make one sentence, each beside the other.
     const auto addLine = [this](const std::string& text, float width, Align align, Color color, Point at) {
-        return m_sprRankUpBg->addLabel({.text = text,
-                                        .size = 40,
-                                        .box = {width, 50},
-                                        .align = align,
-                                        .keepsLeftEdge = true,
-                                        .color = color,
-                                        .at = at,
-                                        .visible = !isKorean()});
+        return m_sprRankUpBg->addLabel(
+            {.text = text, .size = 40, .box = {width, 50}, .align = align, .color = color, .at = at, .visible = !isKorean()});
     };
     constexpr Color Sky{189, 247, 255};
     m_lbRankUp1 = addLine(lala::getString("F_RANK_POPUP1"), 500, Align::Centre, Sky, {710, 292});
