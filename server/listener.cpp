@@ -213,14 +213,21 @@ private:
 
 /// Whether the body's length is plain: every Content-Length a run of digits, and all of them the same, in headers of
 /// their own or listed in one ("8, 8"). A sign, a second figure or anything else leaves it open where the body ends.
+/// The body is read for the length that the first header opens with, so that a header that opens with an empty place
+/// (",8") leaves it open too; an empty place after a length counts for nothing.
 bool plainLength(const httplib::Request& request) {
     std::optional<std::string> agreed;
     for (std::size_t n = 0; n < request.get_header_value_count("Content-Length"); ++n) {
         std::istringstream header(request.get_header_value("Content-Length", n));
+        bool opened = false;
         for (std::string listed; std::getline(header, listed, ',');) {
             const std::size_t first = listed.find_first_not_of(" \t"), last = listed.find_last_not_of(" \t");
-            if (first == std::string::npos)
-                continue; // an empty place in a list counts for nothing
+            if (first == std::string::npos) {
+                if (!opened)
+                    return false;
+                continue;
+            }
+            opened = true;
             const std::string length = listed.substr(first, last + 1 - first);
             if (!std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; }) || agreed.value_or(length) != length)
                 return false;

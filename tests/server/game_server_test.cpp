@@ -166,17 +166,20 @@ TEST_F(Online, ABadRequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(send("SName", "uid=' OR ''%3D'&SName=a").status, 404);
     EXPECT_FALSE(send("saveData", form + "&padding=" + std::string(20'000, 'x')).succeeded());
     // Two lengths that differ, or one that is not a plain run of digits, leave it open where the body ends; the same
-    // length twice is that length.
+    // length twice is that length. The member is named in the address as well, so that a body read as nothing would
+    // still sign her in.
     const auto signInSaying = [this](const std::string& lengths, const char* who) {
-        const Stalling client(port(), "POST /api/loginFirst HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                                      "Content-Length: " +
+        const Stalling client(port(), "POST /api/loginFirst?uid="s + who +
+                                          " HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                          "Content-Length: " +
                                           lengths + "\r\n\r\nuid=" + who);
         return client.received(Clock::now() + 2s).substr(0, 13);
     };
-    for (const char* lengths : {"7\r\nContent-Length: 5", "5\r\nContent-Length: 7", "7, 3", "+7", "-7", "0x7", "7 7", "7.0", ""})
+    for (const char* lengths : {"7\r\nContent-Length: 5", "5\r\nContent-Length: 7", "7, 3", "+7", "-7", "0x7", "7 7", "7.0", "",
+                                ",7", ", 7", " ,7", ",7, 7", "7\r\nContent-Length: ,7"})
         EXPECT_EQ(signInSaying(lengths, "eve"), "HTTP/1.1 400 ") << lengths;
     EXPECT_FALSE(server::Members(folder / "server.db").known("eve") || server::Members(folder / "server.db").known("e"));
-    for (const char* lengths : {"7, 7", "7\r\nContent-Length: 7", " 7 "})
+    for (const char* lengths : {"7, 7", "7\r\nContent-Length: 7", " 7 ", "7,, 7"})
         EXPECT_EQ(signInSaying(lengths, "amy"), "HTTP/1.1 200 ") << lengths;
     EXPECT_TRUE(server::Members(folder / "server.db").known("amy"));
     EXPECT_EQ(send("loginFirst", "uid=mom").body, before);

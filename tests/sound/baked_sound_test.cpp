@@ -1,5 +1,9 @@
+#include "core/data_common.h"
+#include "engine/audio.h"
+#include "engine/director.h"
 #include "services/sound_ids.h"
 #include "services/sound_table.h"
+#include "support/core_test.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -162,7 +166,7 @@ std::vector<double> pitches(Span sound) {
 }
 
 // Mixes in mono, much faster than real time, into nothing.
-class BakedSound : public testing::Test {
+class BakedSound : public CoreTest {
 protected:
     void SetUp() override {
         SDL_setenv("SDL_AUDIODRIVER", "disk", true);
@@ -223,10 +227,12 @@ std::set<std::string> orNone(std::set<std::string> paths) {
 }
 
 // What one event of the game starts in one frame: one file of each set, as a day, the tutorial, the results, the cat
-// game, the hub and Mom's screens play them.
+// game, the hub and Mom's screens play them. Or, where the events ask for effects that may be the same, those effects:
+// the game itself then starts them in one frame, and what it starts is summed as it is started.
 struct Together {
     const char* what;
     std::vector<std::set<std::string>> sets;
+    std::vector<int> asked = {};
 };
 
 std::vector<Together> effectsStartedTogether() {
@@ -279,7 +285,9 @@ std::vector<Together> effectsStartedTogether() {
         {"a wrong price in the cat game", {anyOf({CatFail1, CatFail2, CatFail3}), anyOf({CatBoom})}},
         {"the cat game is over", {anyOf({CatGameOver}), anyOf({Rank3})}},
         {"the point shop opens", {anyOf({MenuAttendance}), anyOf({Meow})}},
-        {"a mission paid for and finished at once", {anyOf({DayEndGrade}), anyOf({DayEndGrade})}},
+        // A mission started and then paid for and finished before the board's list shows again: as the list is drawn,
+        // the started stamp and the finished one land together, and each asks for its effect.
+        {"a mission paid for and finished at once", {}, {DayEndGrade, DayEndGrade}},
         // A level with a banner has its fanfare too.
         {"Mom levels up", {anyOf({Select}), anyOf({LevelUpDone}), orNone(anyOf({Rank1, Rank2, Rank3}))}},
         {"the ranking's reward is taken", {anyOf({Select}), anyOf({RankReward1, RankReward2, RankReward3})}},
@@ -300,6 +308,50 @@ std::set<std::set<std::string>> combinations(const std::vector<std::set<std::str
             }
         all = std::move(longer);
     }
+    return all;
+}
+
+// Notes each effect that the game starts.
+class Noting : public Audio {
+public:
+    explicit Noting(std::vector<std::string>& started) : m_started(started) {}
+    EffectId playEffect(const std::string& path) override {
+        m_started.push_back(path);
+        return nextEffectId();
+    }
+
+private:
+    std::vector<std::string>& m_started;
+};
+
+// What the game starts when these effects are asked for in one frame, in every way that their files can be picked.
+std::set<std::vector<std::string>> startedInOneFrame(const std::vector<int>& asked) {
+    std::vector<std::string> started;
+    setAudio(std::make_unique<Noting>(started));
+    std::set<std::vector<std::string>> all;
+    for (int draw = 0; draw < Draws; ++draw) {
+        started.clear();
+        director().post([&asked] {
+            for (const int number : asked)
+                DataCommon::getInstance()->playEff1(number);
+        });
+        director().frame(FrameSeconds);
+        std::ranges::sort(started);
+        all.insert(started);
+    }
+    setAudio(nullptr);
+    return all;
+}
+
+// Every group of files that the events of a row start together.
+std::vector<std::vector<std::string>> groupsOf(const Together& together) {
+    if (!together.asked.empty()) {
+        const auto started = startedInOneFrame(together.asked);
+        return {started.begin(), started.end()};
+    }
+    std::vector<std::vector<std::string>> all;
+    for (const auto& group : combinations(together.sets))
+        all.emplace_back(group.begin(), group.end());
     return all;
 }
 
@@ -324,18 +376,20 @@ TEST_F(BakedSound, EffectsStartedTogetherStayAFullDecibelUnderFullScale) {
             entry->second = decode(path);
         return entry->second;
     };
-    for (const auto& [what, sets] : effectsStartedTogether()) {
-        SCOPED_TRACE(what);
-        ASSERT_GE(sets.size(), 2u);
-        for (const auto& paths : sets) {
+    for (const Together& together : effectsStartedTogether()) {
+        SCOPED_TRACE(together.what);
+        ASSERT_GE(together.sets.size() + together.asked.size(), 2u);
+        for (const auto& paths : together.sets) {
             ASSERT_FALSE(paths.empty());
             for (const auto& path : paths)
                 ASSERT_TRUE(path.empty() || !sound(path).empty()) << path;
         }
-        for (const auto& group : combinations(sets)) {
+        for (const auto& group : groupsOf(together)) {
+            ASSERT_FALSE(group.empty());
             std::vector<Span> sounds;
             std::string names;
             for (const auto& path : group) {
+                ASSERT_FALSE(sound(path).empty()) << path;
                 sounds.emplace_back(sound(path));
                 names += (names.empty() ? "" : " + ") + path;
             }

@@ -344,18 +344,22 @@ TEST(SoundDevice, ATrackDecodesAsTheMixerWouldAndNotAtAllOnceReplaced) {
     SDL_Quit();
 }
 
-// While the first tune decodes, the game asks for others as it changes tunes (stop, volume, play), damaged ones among
-// them: those replaced before they begin are not decoded, the first stops decoding where it is, and only the last asked
-// is heard, at its volume; after a stop, nothing is.
+// While the first tune decodes, the game asks for others as it changes tunes (stop, volume, play), damaged and absent
+// ones among them: those replaced before they begin are not decoded, the first stops decoding where it is, and only the
+// last asked is heard, at its volume; after a stop, nothing is. A file that is not there is reported all the same.
 TEST(SoundDevice, TunesReplacedWhileOneDecodesAreNeitherDecodedNorHeardAndTheLastAskedPlays) {
     struct Case {
         const char* name;
         std::vector<std::string> stems; // an empty one is a stop
         float lastVolume;
+        const char* absent; // the one that is not there
     };
     const Case Cases[] = {
-        {"tunes one after another", {"bus/busCrackBg1", "torn1", "torn2", "bus/busEndBg2", "bus/busEndBg1"}, 0.5F},
-        {"a stop after tunes", {"bus/busCrackBg2", "torn3", "bus/busEndBg1", ""}, 1},
+        {"tunes one after another",
+         {"bus/busCrackBg1", "torn1", "absent1", "torn2", "bus/busEndBg2", "bus/busEndBg1"},
+         0.5F,
+         "absent1"},
+        {"a stop after tunes", {"bus/busCrackBg2", "torn3", "bus/busEndBg1", "absent2", ""}, 1, "absent2"},
     };
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "res/sound";
     std::filesystem::create_directories(folder);
@@ -401,6 +405,7 @@ TEST(SoundDevice, TunesReplacedWhileOneDecodesAreNeitherDecodedNorHeardAndTheLas
     const std::unique_ptr<void, std::function<void(void*)>> releasedAtTheEnd(&asked, [&release](void*) { release(); });
     const int rate = mixedRate(), channels = 2;
     ASSERT_GT(rate, 0);
+    takeMissing();
 
     for (const Case& test : Cases) {
         SCOPED_TRACE(test.name);
@@ -445,6 +450,7 @@ TEST(SoundDevice, TunesReplacedWhileOneDecodesAreNeitherDecodedNorHeardAndTheLas
             EXPECT_EQ(decoding, wanted);
             EXPECT_FALSE(decodedWhole.empty() || decodedWhole.front()) << "the first was decoded to its end";
         }
+        EXPECT_EQ(takeMissing(), std::vector{fmt::format("sound res/sound/{}.mp3", test.absent)});
 
         const auto stretches = recording.stretches();
         ASSERT_EQ(stretches.size(), last.empty() ? 0 : 1);

@@ -11,23 +11,27 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 
 namespace {
 
 constexpr int Unwritable[] = {EACCES, EPERM, EROFS, ENOSPC, EDQUOT};
 
-// Where the hold against a second copy is taken: the first of these that opens. Where none of them does, no save can
-// be written either.
+// Where the hold against a second copy is taken. A copy holds every one of these that opens, and gives way when
+// another copy holds any: two copies that found the folder in different states, read-only at one start and writable
+// at the next, still meet in one of them. Each save is one, because the saves open even in a folder that may not be
+// listed; and once the game has opened its save it holds that too, so two copies that play always meet there.
 struct HoldPlace {
     const char* name;
     int flags;
+    int otherwise = 0; // how it is opened when it may not be opened so
 };
+constexpr const char* SaveFile = "save.db";
 constexpr HoldPlace HoldPlaces[] = {
-    {"lock", O_RDWR | O_CREAT},    // made if need be
-    {"lock", O_RDONLY},            // as it stands: holding it needs no right to write
-    {".", O_RDONLY | O_DIRECTORY}, // the folder itself, where no lock can be made in it
-    {"save.db", O_RDONLY},         // the saves, in a folder that may not even be listed
+    {"lock", O_RDWR | O_CREAT, O_RDONLY}, // made if need be, or as it stands: holding it needs no right to write
+    {".", O_RDONLY | O_DIRECTORY},        // the folder itself
+    {SaveFile, O_RDONLY},
     {"server.db", O_RDONLY},
     {"accounts.db", O_RDONLY},
 };
@@ -36,17 +40,22 @@ bool unwritable(int error) {
     return std::ranges::find(Unwritable, error) != std::end(Unwritable);
 }
 
-// The first of the places that opens. Only one that may not be opened, or is not there, gives way to the next; where
-// none opens, errno says that nothing may be.
-int openHold(const std::string& folder) {
-    for (const HoldPlace& place : HoldPlaces) {
-        const int opened = open((folder + "/" + place.name).c_str(), place.flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        const bool absent = errno == ENOENT && &place != std::begin(HoldPlaces); // the folder itself is there
-        if (opened >= 0 || !(unwritable(errno) || absent))
-            return opened;
-    }
-    errno = EACCES;
-    return -1;
+// Whether a place that did not open is passed over: one that may not be opened, a file that is not there yet, or a
+// folder where a file was looked for. Anything else, such as a data folder that is a file or that has gone, says that
+// the folder cannot be used.
+bool passable(int error, int flags) {
+    return unwritable(error) || error == EISDIR || (error == ENOENT && (flags & O_CREAT) == 0);
+}
+
+// Never waits, not even on a pipe that stands under a save's name.
+int openPlace(const std::string& folder, const char* name, int flags) {
+    return open((folder + "/" + name).c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
+}
+
+bool sameFile(int first, int second) {
+    struct stat one = {};
+    struct stat other = {};
+    return fstat(first, &one) == 0 && fstat(second, &other) == 0 && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 bool isGamesOwn(const std::string& name);
@@ -100,26 +109,67 @@ DataFolder::DataFolder(const std::string& path) : m_path(path.empty() ? defaultP
     std::error_code error;
     std::filesystem::path folder = std::filesystem::path(m_path).lexically_normal();
     makeOwnersAlone(folder.has_filename() ? folder : folder.parent_path(), path.empty(), error);
-    if (!error)
-        m_lock = openHold(m_path);
-    // Nothing in the folder can be opened, so nothing in it can be spoilt by a second copy. What cannot be opened is
-    // told of in the window.
-    if (!error && m_lock < 0 && unwritable(errno)) {
-        logWarning("The data folder {} is not locked against a second copy: {}", m_path, std::strerror(errno));
+    int unusable = 0; // why a place did not open, when that says that the folder cannot be used
+    for (const HoldPlace& place : error ? std::span<const HoldPlace>() : HoldPlaces) {
+        int flags = place.flags;
+        int opened = openPlace(m_path, place.name, flags);
+        if (opened < 0 && place.otherwise && passable(errno, flags))
+            opened = openPlace(m_path, place.name, flags = place.otherwise);
+        if (opened < 0 && !passable(errno, flags))
+            unusable = errno;
+        if (opened >= 0 && !hold(opened)) {
+            logWarning("Another copy of the game is already using the data folder {}.", m_path);
+            giveWay();
+            m_refusal = {Store::Trouble::Kind::FolderInUse, m_path};
+            return;
+        }
+    }
+    if (!m_holds.empty())
+        return;
+    if (error || unusable) {
+        logWarning("The data folder {} cannot be made or opened: {}", m_path, error ? error.message() : std::strerror(unusable));
+        m_refusal = {Store::Trouble::Kind::CannotMakeFolder, m_path};
         return;
     }
-    if (m_lock < 0) {
-        logWarning("The data folder {} cannot be made or opened: {}", m_path, error ? error.message() : std::strerror(errno));
-        m_refusal = {Store::Trouble::Kind::CannotMakeFolder, m_path};
-    } else if (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
-        logWarning("Another copy of the game is already using the data folder {}.", m_path);
-        close(m_lock);
-        m_lock = -1;
-        m_refusal = {Store::Trouble::Kind::FolderInUse, m_path};
-    }
+    // Nothing in the folder can be opened, so nothing in it can be spoilt by a second copy. What cannot be opened is
+    // told of in the window.
+    logWarning("The data folder {} is not locked against a second copy: nothing in it may be opened", m_path);
 }
 
 DataFolder::~DataFolder() {
-    if (m_lock >= 0)
-        close(m_lock);
+    giveWay();
+}
+
+bool DataFolder::holdSave() {
+    const int opened = openPlace(m_path, SaveFile, O_RDONLY);
+    if (opened < 0)
+        return true;
+    if (std::ranges::any_of(m_holds, [opened](int held) { return sameFile(held, opened); })) {
+        close(opened);
+        return true;
+    }
+    if (hold(opened))
+        return true;
+    logWarning("Another copy of the game is already using the save in {}.", m_path);
+    giveWay();
+    m_refusal = {Store::Trouble::Kind::FolderInUse, m_path};
+    return false;
+}
+
+// A place that cannot be locked at all, as a file open only for reading may not be on some network folders, holds
+// nothing and stands in nobody's way.
+bool DataFolder::hold(int opened) {
+    if (flock(opened, LOCK_EX | LOCK_NB) == 0) {
+        m_holds.push_back(opened);
+        return true;
+    }
+    const bool taken = errno == EWOULDBLOCK;
+    close(opened);
+    return !taken;
+}
+
+void DataFolder::giveWay() {
+    for (int held : m_holds)
+        close(held);
+    m_holds.clear();
 }

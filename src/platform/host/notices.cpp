@@ -41,12 +41,18 @@ Notices& notices() {
     return instance;
 }
 
-bool openSave(const DataFolder& folder) {
+bool openSave(DataFolder& folder) {
     if (folder.refusal().kind != Store::Trouble::Kind::None) {
         notices().tell(folder.refusal());
         return false;
     }
-    switch (store().open(folder.path() + "/save.db")) {
+    const Store::Opened opened = store().open(folder.path() + "/save.db");
+    if (opened != Store::Opened::Failed && !folder.holdSave()) {
+        store().close();
+        notices().tell(folder.refusal());
+        return false;
+    }
+    switch (opened) {
     case Store::Opened::Ok: return true;
     case Store::Opened::SetAside: notices().tell(store().trouble()); return true;
     case Store::Opened::Failed: notices().tell(store().trouble()); return false;

@@ -34,5 +34,6 @@ private:
 Notices& notices();
 
 class DataFolder;
-// Opens the save in the data folder, and tells the player of whatever stood in the way. False when the game cannot go on.
-bool openSave(const DataFolder& folder);
+// Opens the save in the data folder and holds it, and tells the player of whatever stood in the way. False when the
+// game cannot go on.
+bool openSave(DataFolder& folder);
