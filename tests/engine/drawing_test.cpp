@@ -249,8 +249,14 @@ TEST_F(Drawing, TextShrinksIntoItsBoxAndKeepsItsSideInEveryScript) {
                     Rect(-10, -10, 220, 80).contains({ink.right(), ink.top()}));
         EXPECT_EQ(fitText(text, tight).unknownGlyphs, 0);
 
-        const TextStyle wide{.fontFile = "", .size = 20, .box = {1000, 60}, .align = Align::Left, .color = White, .outline = {}};
-        // An Arabic reader's lines start at the right.
+        const TextStyle wide{.fontFile = "",
+                             .size = 20,
+                             .box = {1000, 60},
+                             .align = Align::Left,
+                             .standsAlone = true,
+                             .color = White,
+                             .outline = {}};
+        // An Arabic reader's lines of a text alone in its box start at the right.
         const Rect drawn = paintText(text, wide).drawn;
         if (language == std::string_view("ar"))
             EXPECT_GT(drawn.right(), 990);
@@ -358,23 +364,29 @@ TEST_F(Drawing, TheCharacterThatEndsAPhraseKeepsToTheOneBeforeItInChineseAndJapa
     }
 }
 
-// In Arabic every line of a text that other languages start at the left edge of its box ends at its right edge, and
-// the box stays where it is. Centred and right-aligned texts, figures, Latin words and Arabic in another language
-// keep their side. The first line is the short one.
-TEST_F(Drawing, InArabicALineGivenTheLeftEdgeOfItsBoxEndsAtItsRightEdge) {
+// In Arabic every line of a text alone in its box that other languages start at the left edge ends at its right edge,
+// and the box stays where it is. One of a row keeps the left; centred and right-aligned texts, figures, Latin words
+// and Arabic in another language keep their side. The first line is the short one.
+TEST_F(Drawing, InArabicALineAloneInItsBoxGivenTheLeftEdgeEndsAtItsRightEdge) {
     const std::string arabic = "أسعارك.\nالملابس ومستوى ماما والسعادة";
-    for (const auto& [language, text, box, align, side] :
-         {std::tuple{"ar", arabic, Size{800, 200}, Align::Left, Align::Right},
-          {"ar", arabic, Size{}, Align::Left, Align::Right},
-          {"ar", arabic, Size{800, 200}, Align::Centre, Align::Centre},
-          {"ar", arabic, Size{800, 200}, Align::Right, Align::Right},
-          {"ar", std::string("10\n1,250,000"), Size{800, 200}, Align::Left, Align::Left},
-          {"ar", std::string("Our Cart\nGolden Ladle"), Size{800, 200}, Align::Left, Align::Left},
-          {"en", arabic, Size{800, 200}, Align::Left, Align::Left}}) {
-        SCOPED_TRACE(testing::Message() << language << " " << text << " " << static_cast<int>(align));
+    for (const auto& [language, text, box, align, alone, side] :
+         {std::tuple{"ar", arabic, Size{800, 200}, Align::Left, true, Align::Right},
+          {"ar", arabic, Size{}, Align::Left, true, Align::Right},
+          {"ar", arabic, Size{800, 200}, Align::Left, false, Align::Left},
+          {"ar", arabic, Size{800, 200}, Align::Centre, true, Align::Centre},
+          {"ar", arabic, Size{800, 200}, Align::Right, true, Align::Right},
+          {"ar", std::string("10\n1,250,000"), Size{800, 200}, Align::Left, true, Align::Left},
+          {"ar", std::string("Our Cart\nGolden Ladle"), Size{800, 200}, Align::Left, true, Align::Left},
+          {"en", arabic, Size{800, 200}, Align::Left, true, Align::Left}}) {
+        SCOPED_TRACE(testing::Message() << language << " " << text << " " << static_cast<int>(align) << alone);
         setDisplayLanguage(language);
-        const LabelPtr label =
-            scene->addLabel({.text = text, .size = 40, .box = box, .align = align, .valign = VAlign::Top, .at = {100, 300}});
+        const LabelPtr label = scene->addLabel({.text = text,
+                                                .size = 40,
+                                                .box = box,
+                                                .align = align,
+                                                .valign = VAlign::Top,
+                                                .standsAlone = alone,
+                                                .at = {100, 300}});
         const Rect placed = label->boundingBox();
         EXPECT_EQ(placed.x, 100);
         EXPECT_EQ(placed.y, 300);

@@ -129,9 +129,9 @@ std::vector<Shown> thingsOn(const Screen& screen) {
     return things;
 }
 
-// Whether the text stands beside another text or picture in a row, each reaching across the other's middle line, or
-// above or below another text or picture of a column that starts at the same edge. What it stands on (a board, a button) and
-// what lies over or behind its letters count for neither.
+// Whether the text stands beside another text or picture in a row, each reaching across the other's middle line, or is
+// one of a row of cells, or stands above or below another text or picture of a column that starts at the same edge.
+// What it stands on (a board, a button) and what lies over or behind its letters count for neither.
 const Shown* neighbourOf(const Shown& text, const std::vector<Shown>& things) {
     constexpr float Apart = 100;      // The widest gap between two things side by side, as a portrait between them.
     constexpr float Overlapping = 20; // How far two things side by side may reach into each other.
@@ -164,9 +164,13 @@ const Shown* neighbourOf(const Shown& text, const std::vector<Shown>& things) {
         const float across = overlap(box.x, box.right(), near.x, near.right());
         const float along = overlap(box.y, box.top(), near.y, near.top());
         const bool inARow = crosses(box, near) && crosses(near, box) && across > -Apart && across < Overlapping;
+        // Texts in boxes of one height on one line are the cells of a row, however far apart: the names at the two
+        // ends of a board.
+        const bool cellsOfARow =
+            dynamic_cast<const Label*>(other.node) && near.y == box.y && near.height == box.height && across < Overlapping;
         const bool inAColumn =
             std::abs(near.x - box.x) <= SameEdge && along > -LinesApart && along < std::min(box.height, near.height) / 2;
-        if (inARow || inAColumn)
+        if (inARow || cellsOfARow || inAColumn)
             return &other;
     }
     return nullptr;

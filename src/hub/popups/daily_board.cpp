@@ -24,7 +24,6 @@ void addCustomerName(Node& board, const char* key, Point at, Align align) {
                     .size = byLanguage(30.f, 22),
                     .box = byLanguage(Size{180, 50}, {180, 70}), // room for a name of two lines
                     .align = align,
-                    .standsAlone = true,
                     .color = {255, 212, 245},
                     .outline = {2},
                     .at = at});
