@@ -53,6 +53,19 @@ constexpr KeptFile Files[] = {
 
 enum class Damage { Truncated, OtherLayout, Folder, DanglingLink };
 
+// A new member's touches from the title's sign-in menu; Korean has its own buttons, the others a blank twin ("f_").
+std::string signUp(std::string_view pictures) {
+    return fmt::format(R"(tap {0}tmGuestNor.png
+                          tap 980 643
+                          type "mom@example.org"
+                          tap 980 544
+                          type "tteokbokki"
+                          tap 980 462
+                          type "tteokbokki"
+                          tap {0}gOk0.png)",
+                       pictures);
+}
+
 void damage(const KeptFile& file, Damage how, const std::string& path) {
     switch (how) {
     case Damage::Truncated:
@@ -260,15 +273,7 @@ TEST(DamagedFile, AServerFileThatCannotBeSetAsideLeavesTheGamePlayable) {
         {"a guest", R"(tap f_tmGuestNor1.png
                        tap f_gOk0.png
                        until frame tutoCatb1.png)"},
-        {"a member", R"(tap f_tmGuestNor.png
-                        tap 980 643
-                        type "mom@example.org"
-                        tap 980 544
-                        type "tteokbokki"
-                        tap 980 462
-                        type "tteokbokki"
-                        tap f_gOk0.png
-                        until text "Could not connect. Please try again in a moment."
+        {"a member", R"(until text "Could not connect. Please try again in a moment."
                         expect no frame gFadeBg.png # the network spinner's veil)"},
     };
     for (const auto& [who, signsIn] : Players) {
@@ -284,8 +289,9 @@ TEST(DamagedFile, AServerFileThatCannotBeSetAsideLeavesTheGamePlayable) {
                                      until scene 2
                                      tap 960 180
                                      until frame tmLoginT.png
+                                     {}
                                      {})",
-                                  folder.path(), signsIn));
+                                  folder.path(), std::string_view(who) == "a member" ? signUp("f_") : "", signsIn));
         EXPECT_EQ(contents(folder / "server.db"), std::string(4096, 'x'));
     }
 }
@@ -335,17 +341,11 @@ TEST(DamagedFile, AccountsThatCannotBeWrittenLeaveTheGamePlayable) {
             } else {
                 const std::string message = lala::getString("HOST_ACCOUNTS_NOT_WRITTEN");
                 const char* pictures = start.language == "ko" ? "" : "f_"; // Korean has its own buttons
-                play(driver, fmt::format(R"(tap {0}tmGuestNor.png
-                                            tap 980 643
-                                            type "mom@example.org"
-                                            tap 980 544
-                                            type "tteokbokki"
-                                            tap 980 462
-                                            type "tteokbokki"
-                                            tap {0}gOk0.png
-                                            until text "{1}"
+                play(driver,
+                     fmt::format(R"({}
+                                            until text "{}"
                                             expect no frame gFadeBg.png # the network spinner's veil)",
-                                         pictures, start.told.empty() ? message.substr(message.find('\n') + 1) : start.told));
+                                 signUp(pictures), start.told.empty() ? message.substr(message.find('\n') + 1) : start.told));
                 const playtest::Screen screen = playtest::lookAtScreen();
                 const auto shown = std::ranges::find(screen.labels, message, &playtest::Shown::name);
                 ASSERT_NE(shown, screen.labels.end()) << message;
