@@ -6,6 +6,7 @@
 #include "platform/host/accounts.h"
 #include "platform/host/data_folder.h"
 #include "platform/host/notices.h"
+#include "play/play_test.h"
 #include "playtest/commands.h"
 #include "playtest/screen.h"
 #include "server/members.h"
@@ -52,19 +53,6 @@ constexpr KeptFile Files[] = {
 };
 
 enum class Damage { Truncated, OtherLayout, Folder, DanglingLink };
-
-// A new member's touches from the title's sign-in menu; Korean has its own buttons, the others a blank twin ("f_").
-std::string signUp(std::string_view pictures) {
-    return fmt::format(R"(tap {0}tmGuestNor.png
-                          tap 980 643
-                          type "mom@example.org"
-                          tap 980 544
-                          type "tteokbokki"
-                          tap 980 462
-                          type "tteokbokki"
-                          tap {0}gOk0.png)",
-                       pictures);
-}
 
 void damage(const KeptFile& file, Damage how, const std::string& path) {
     switch (how) {
@@ -291,7 +279,7 @@ TEST(DamagedFile, AServerFileThatCannotBeSetAsideLeavesTheGamePlayable) {
                                      until frame tmLoginT.png
                                      {}
                                      {})",
-                                  folder.path(), std::string_view(who) == "a member" ? signUp("f_") : "", signsIn));
+                                  folder.path(), std::string_view(who) == "a member" ? signUpTouches() : "", signsIn));
         EXPECT_EQ(contents(folder / "server.db"), std::string(4096, 'x'));
     }
 }
@@ -341,11 +329,11 @@ TEST(DamagedFile, AccountsThatCannotBeWrittenLeaveTheGamePlayable) {
             } else {
                 const std::string message = lala::getString("HOST_ACCOUNTS_NOT_WRITTEN");
                 const char* pictures = start.language == "ko" ? "" : "f_"; // Korean has its own buttons
-                play(driver,
-                     fmt::format(R"({}
+                play(driver, fmt::format(R"({}
                                             until text "{}"
                                             expect no frame gFadeBg.png # the network spinner's veil)",
-                                 signUp(pictures), start.told.empty() ? message.substr(message.find('\n') + 1) : start.told));
+                                         signUpTouches(pictures),
+                                         start.told.empty() ? message.substr(message.find('\n') + 1) : start.told));
                 const playtest::Screen screen = playtest::lookAtScreen();
                 const auto shown = std::ranges::find(screen.labels, message, &playtest::Shown::name);
                 ASSERT_NE(shown, screen.labels.end()) << message;

@@ -1,6 +1,7 @@
 // A member's user id is her only credential: nobody but her may read what the game keeps, nor see it listed.
 #include "engine/sql.h"
 #include "platform/host/data_folder.h"
+#include "play/play_test.h"
 #include "playtest/commands.h"
 #include "support/disasters.h"
 #include "support/temp_folder.h"
@@ -26,25 +27,19 @@ namespace fs = std::filesystem;
 constexpr const char* OwnerFile = "600";
 constexpr const char* OwnerFolder = "700";
 
-constexpr const char* SignsUp = R"(store TUTO 1
+const std::string SignsUp = fmt::format(R"(store TUTO 1
 store BRIEF_WEEK 20
 launch
 until scene 2
 tap 960 180
 until frame tmLoginT.png
-tap f_tmGuestNor.png
-tap 980 643
-type "mom@example.org"
-tap 980 544
-type "tteokbokki"
-tap 980 462
-type "tteokbokki"
-tap f_gOk0.png
+{}
 until frame tmShop.png
 tap 960 483
 type "Our Cart"
 tap f_gOk0.png
-until scene 5)";
+until scene 5)",
+                                        signUpTouches());
 
 void play(const std::string& folder, const std::string& script) {
     playtest::Driver driver({.dataDir = folder});
