@@ -300,7 +300,7 @@ TEST(DamagedFile, AccountsThatCannotBeWrittenLeaveTheGamePlayable) {
     std::vector<Case> cases = {
         {"a guest beside damaged accounts", true, "en", false},
         {"a member beside damaged accounts", true, "en", true, "the data folder is read-only."},
-        {"a new member without accounts", false, "ko", true, "계정 정보를 쓸 수 없어요."},
+        {"a new member without accounts", false, "ko", true, "데이터 폴더에 쓸 수 없어요."},
     };
     for (const std::string_view language : LANGUAGES)
         cases.push_back({fmt::format("a new member without accounts in {}", language), false, std::string(language), true});
