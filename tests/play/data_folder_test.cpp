@@ -1,6 +1,9 @@
 // A member's user id is her only credential: nobody but her may read what the game keeps, nor see it listed.
 #include "engine/sql.h"
 #include "platform/host/data_folder.h"
+#include "platform/host/desktop_host.h"
+#include "platform/host/game_start.h"
+#include "platform/host/notices.h"
 #include "play/play_test.h"
 #include "playtest/commands.h"
 #include "support/disasters.h"
@@ -140,14 +143,13 @@ void setFolder(const TempFolder& data, fs::perms mode, Lock lock) {
     if (lock == Lock::ReadOnly)
         fs::permissions(path, owner_read);
     if (lock == Lock::Others) {
-        // Root is the other user of a test run as root, which plays as nobody; anyone else has a lock of no mode.
+        fs::permissions(path, none);
+        // Root is the other user of a test run as root, which plays as nobody.
         const uid_t player = geteuid();
         if (getuid() == 0 && player != 0) {
             EXPECT_EQ(seteuid(0), 0);
             EXPECT_EQ(chown(path.c_str(), 0, 0), 0);
             EXPECT_EQ(seteuid(player), 0);
-        } else {
-            fs::permissions(path, none);
         }
     }
     fs::permissions(data.path(), mode);
@@ -158,9 +160,9 @@ void writeSaveInWalMode(const std::string& path) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        Store().open(path);
         sql::Database save(path);
         save.run("PRAGMA journal_mode=WAL");
-        save.run("CREATE TABLE entries (key TEXT PRIMARY KEY, value)");
         save.run("INSERT INTO entries VALUES ('GDATA_WEEK', 3)");
         _exit(0);
     }
@@ -171,82 +173,214 @@ void writeSaveInWalMode(const std::string& path) {
         ASSERT_TRUE(fs::exists(path + journal)) << journal;
 }
 
-// Two copies never both write one folder's saves, whatever each found at its start: though no lock could be made at
-// one start and could at the next, or the lock was taken away, or is a folder. A folder where nothing can be opened
-// holds nothing to spoil, and both play there.
+// What a start of the game came to.
+struct Started {
+    bool plays;
+    Store::Trouble::Kind refusal; // of its data folder
+    bool operator==(const Started&) const = default;
+};
+
+constexpr Started Plays = {true, Store::Trouble::Kind::None};
+constexpr Started CannotWrite = {false, Store::Trouble::Kind::None}; // it tells of a save that it can neither open nor make
+constexpr Started Refused = {false, Store::Trouble::Kind::FolderInUse};
+
+void PrintTo(const Started& started, std::ostream* out) {
+    *out << (started == Plays ? "plays" : started == Refused ? "refused" : started == CannotWrite ? "cannot write" : "other");
+}
+
+// The game's own start in this process, with its own server; it ends with the object.
+class Start {
+public:
+    explicit Start(const std::string& folder) : m_start(folder), m_host({.dataDir = m_start.dataDir()}) {
+        m_started = {m_start.open(m_host, ""), m_start.refusal().kind};
+    }
+    ~Start() { notices().clear(); }
+    Start(const Start&) = delete;
+    Start& operator=(const Start&) = delete;
+
+    Started started() const { return m_started; }
+
+private:
+    GameStart m_start;
+    DesktopHost m_host;
+    Started m_started{};
+};
+
+// Another copy of the game, in a process of its own, that holds the folder until the object ends. It starts as the
+// game does; or it stops short of opening its save, as a copy that started a moment before this one may still be.
+class OtherCopy {
+public:
+    OtherCopy(const std::string& folder, bool opensItsSave) {
+        int started[2] = {};
+        int released[2] = {};
+        EXPECT_EQ(pipe(started), 0);
+        EXPECT_EQ(pipe(released), 0);
+        m_process = fork();
+        EXPECT_GE(m_process, 0);
+        if (m_process == 0) {
+            close(started[0]);
+            close(released[1]);
+            {
+                GameStart start(folder);
+                const DesktopHost host({.dataDir = start.dataDir()});
+                const char said[] = {static_cast<char>(!opensItsSave || start.open(host, "")),
+                                     static_cast<char>(start.refusal().kind)};
+                char nothing = 0;
+                if (write(started[1], said, sizeof said) == sizeof said)
+                    (void)!read(released[0], &nothing, 1); // until the test lets go
+            }
+            _exit(0);
+        }
+        close(started[1]);
+        close(released[0]);
+        m_release = released[1];
+        char said[2] = {};
+        EXPECT_EQ(read(started[0], said, sizeof said), static_cast<ssize_t>(sizeof said));
+        close(started[0]);
+        m_started = {said[0] != 0, static_cast<Store::Trouble::Kind>(said[1])};
+    }
+    ~OtherCopy() {
+        close(m_release);
+        int status = 0;
+        waitpid(m_process, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+
+    Started started() const { return m_started; }
+
+private:
+    pid_t m_process = -1;
+    int m_release = -1;
+    Started m_started{};
+};
+
+// Two copies never both play on one folder's saves, whatever each found at its start: though no lock could be made at
+// one start and could at the next, or the lock was taken away, or is a folder, or the first copy set its save aside and
+// started afresh. Each copy starts as the game does, the first in a process of its own. A folder where no save can
+// be opened nor made holds nothing to spoil.
 TEST_F(DataFolderModes, ASecondCopyIsRefusedWhateverTheFolderWasAtEachStart) {
     using enum fs::perms;
     constexpr fs::perms Writable = owner_all, ReadOnly = owner_read | owner_exec, WriteOnly = owner_write | owner_exec,
                         Unlisted = owner_exec;
+    enum class Save { None, Plain, InWalMode, Damaged }; // at the first start
     struct State {
         fs::perms folder;
         Lock lock;
     };
     struct Case {
         const char* called;
-        bool save;          // a save is there at the first start; where none is, the first makes one if it can
-        bool saveInWalMode; // and it was left in WAL mode
+        Save save;
         State first;
         State second;
-        bool refused = true;
+        Started firstStarted = Plays;
+        Started secondStarted = Refused;
+        bool firstOpensItsSave = true; // else the second starts while the first has only taken its folder
     };
     const Case Cases[] = {
-        {"a lock that may only be read", false, false, {Writable, Lock::ReadOnly}, {Writable, Lock::AsItStood}},
-        {"another user's lock", true, false, {Writable, Lock::Others}, {Writable, Lock::AsItStood}},
-        {"a lock that is a folder", false, false, {Writable, Lock::AFolder}, {Writable, Lock::AsItStood}},
-        {"a read-only folder whose save is in WAL mode", true, true, {ReadOnly, Lock::Absent}, {ReadOnly, Lock::AsItStood}},
-        {"a read-only folder that holds nothing", false, false, {ReadOnly, Lock::Absent}, {ReadOnly, Lock::AsItStood}},
-        {"a folder that may not be listed, with a save", true, false, {Unlisted, Lock::Absent}, {Unlisted, Lock::AsItStood}},
+        {"a lock that may only be read", Save::None, {Writable, Lock::ReadOnly}, {Writable, Lock::AsItStood}},
+        {"another user's lock", Save::Plain, {Writable, Lock::Others}, {Writable, Lock::AsItStood}},
+        {"a lock that is a folder", Save::None, {Writable, Lock::AFolder}, {Writable, Lock::AsItStood}},
+        {"a lock that is a folder, where it alone can be held",
+         Save::None,
+         {WriteOnly, Lock::AFolder},
+         {WriteOnly, Lock::AsItStood},
+         Plays,
+         Refused,
+         false},
+        {"a read-only folder whose save is in WAL mode", Save::InWalMode, {ReadOnly, Lock::Absent}, {ReadOnly, Lock::AsItStood}},
+        {"a read-only folder that holds nothing", Save::None, {ReadOnly, Lock::Absent}, {ReadOnly, Lock::AsItStood}, CannotWrite},
+        {"a folder that may not be listed, with a save", Save::Plain, {Unlisted, Lock::Absent}, {Unlisted, Lock::AsItStood}},
         {"a folder that may not be listed, with nothing in it",
-         false,
-         false,
+         Save::None,
          {Unlisted, Lock::Absent},
          {Unlisted, Lock::AsItStood},
-         false},
-        {"read-only, then made writable", true, false, {ReadOnly, Lock::Absent}, {Writable, Lock::AsItStood}},
-        {"read-only, then made writable, in WAL mode", true, true, {ReadOnly, Lock::Absent}, {Writable, Lock::AsItStood}},
-        {"read-only, then a lock was made", true, false, {ReadOnly, Lock::Absent}, {ReadOnly, Lock::Writable}},
-        {"read-only, then one that may not be listed", true, false, {ReadOnly, Lock::Absent}, {WriteOnly, Lock::AsItStood}},
-        {"not to be listed, then writable", true, false, {Unlisted, Lock::Absent}, {Writable, Lock::AsItStood}},
-        {"not to be listed, then to be written", true, false, {Unlisted, Lock::Absent}, {WriteOnly, Lock::AsItStood}},
-        {"writable, then read-only", false, false, {Writable, Lock::Absent}, {ReadOnly, Lock::AsItStood}},
+         CannotWrite,
+         CannotWrite},
+        {"read-only, then made writable", Save::Plain, {ReadOnly, Lock::Absent}, {Writable, Lock::AsItStood}},
+        {"read-only, then made writable, in WAL mode", Save::InWalMode, {ReadOnly, Lock::Absent}, {Writable, Lock::AsItStood}},
+        {"read-only, then a lock was made", Save::Plain, {ReadOnly, Lock::Absent}, {ReadOnly, Lock::Writable}},
+        {"read-only, then one that may not be listed", Save::Plain, {ReadOnly, Lock::Absent}, {WriteOnly, Lock::AsItStood}},
+        {"not to be listed, then writable", Save::Plain, {Unlisted, Lock::Absent}, {Writable, Lock::AsItStood}},
+        {"not to be listed, then to be written", Save::Plain, {Unlisted, Lock::Absent}, {WriteOnly, Lock::AsItStood}},
+        {"writable, then read-only", Save::None, {Writable, Lock::Absent}, {ReadOnly, Lock::AsItStood}},
         {"writable, then its lock taken away and the folder not to be listed",
-         false,
-         false,
+         Save::None,
          {Writable, Lock::Absent},
          {WriteOnly, Lock::Absent}},
-        {"writable, then its lock another user's", false, false, {Writable, Lock::Absent}, {Unlisted, Lock::Others}},
-        {"to be written but not listed, then read-only", false, false, {WriteOnly, Lock::Absent}, {ReadOnly, Lock::AsItStood}},
-        {"another user's lock, then none", true, false, {Unlisted, Lock::Others}, {WriteOnly, Lock::Absent}},
+        {"writable, then its lock another user's", Save::None, {Writable, Lock::Absent}, {Unlisted, Lock::Others}},
+        {"to be written but not listed, then read-only", Save::None, {WriteOnly, Lock::Absent}, {ReadOnly, Lock::AsItStood}},
+        {"another user's lock, then none", Save::Plain, {Unlisted, Lock::Others}, {WriteOnly, Lock::Absent}},
+        // Only the fresh save can be held: the lock may not be read, nor the folder listed, and the damaged save that
+        // the first copy held is set aside.
+        {"to be written but not listed, with another user's lock and a damaged save",
+         Save::Damaged,
+         {WriteOnly, Lock::Others},
+         {WriteOnly, Lock::AsItStood}},
     };
     for (const Case& folder : Cases) {
         SCOPED_TRACE(folder.called);
         const TempFolder data;
-        if (folder.saveInWalMode)
-            writeSaveInWalMode(data / "save.db");
-        else if (folder.save)
-            sql::Database(data / "save.db").run("CREATE TABLE entries (key TEXT PRIMARY KEY, value)");
+        switch (folder.save) {
+        case Save::None: break;
+        case Save::Plain: Store().open(data / "save.db"); break;
+        case Save::InWalMode: writeSaveInWalMode(data / "save.db"); break;
+        case Save::Damaged: data.write("save.db", std::string(4096, 'x')); break;
+        }
         const OthersFolder others(data.path(), Writable);
         setFolder(data, folder.first.folder, folder.first.lock);
         {
-            DataFolder first(data.path());
-            EXPECT_EQ(first.refusal().kind, Store::Trouble::Kind::None);
-            if (first.refusal().kind != Store::Trouble::Kind::None)
-                continue;
-            // As the game opens its save, making it where it can.
-            if (!fs::exists(data / "save.db"))
-                std::ofstream(data / "save.db");
-            EXPECT_TRUE(first.holdSave());
-
+            const OtherCopy first(data.path(), folder.firstOpensItsSave);
+            EXPECT_EQ(first.started(), folder.firstStarted);
             setFolder(data, folder.second.folder, folder.second.lock);
-            DataFolder second(data.path());
-            const bool refused = second.refusal().kind == Store::Trouble::Kind::FolderInUse ||
-                                 (second.refusal().kind == Store::Trouble::Kind::None && !second.holdSave());
-            EXPECT_EQ(refused, folder.refused);
-            EXPECT_EQ(second.refusal().kind, refused ? Store::Trouble::Kind::FolderInUse : Store::Trouble::Kind::None);
+            EXPECT_EQ(Start(data.path()).started(), folder.secondStarted);
         }
-        EXPECT_EQ(DataFolder(data.path()).refusal().kind, Store::Trouble::Kind::None) << "once the first has gone";
+        EXPECT_EQ(Start(data.path()).started().refusal, Store::Trouble::Kind::None) << "once the first has gone";
     }
+}
+
+// What another program makes of a save's journal mode when it asks for another at once: the mode the save has then,
+// or "locked". Another program, since SQLite in a process forked from this one would know of this one's connections.
+std::string journalModeAskedFromElsewhere(const std::string& save, const std::string& mode) {
+    constexpr const char* Asks = R"(
+import sqlite3, sys
+try:
+    print(sqlite3.connect(sys.argv[1], timeout=0).execute("PRAGMA journal_mode=" + sys.argv[2]).fetchone()[0], end="")
+except sqlite3.OperationalError:
+    print("locked", end=""))";
+    int answer[2] = {};
+    EXPECT_EQ(pipe(answer), 0);
+    const pid_t child = fork();
+    EXPECT_GE(child, 0);
+    if (child == 0) {
+        dup2(answer[1], STDOUT_FILENO);
+        execl("/usr/bin/python3", "python3", "-c", Asks, save.c_str(), mode.c_str(), nullptr);
+        _exit(127);
+    }
+    close(answer[1]);
+    std::string said;
+    char buffer[64];
+    for (ssize_t got = 0; (got = read(answer[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(got));
+    close(answer[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return said;
+}
+
+// The game's hold on its save keeps SQLite's own lock on it: while the game has a save in WAL mode open, no other
+// program may take it out of that mode under it. Once the game has gone, it may.
+TEST_F(DataFolderModes, ASaveOpenInTheGameKeepsItsJournalMode) {
+    const TempFolder data;
+    writeSaveInWalMode(data / "save.db");
+    {
+        const Start game(data.path());
+        ASSERT_EQ(game.started(), Plays);
+        EXPECT_EQ(journalModeAskedFromElsewhere(data / "save.db", "DELETE"), "locked");
+    }
+    EXPECT_EQ(journalModeAskedFromElsewhere(data / "save.db", "DELETE"), "delete") << "once the game has gone";
 }
 
 TEST_F(DataFolderModes, TheDefaultFolderOfAnEarlierVersionIsMadeTheOwnersAlone) {

@@ -11,13 +11,10 @@
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/sheets.h"
-#include "engine/sql.h"
 #include "engine/store.h"
 #include "engine/text.h"
 #include "platform/host/notices.h"
 #include "playtest/screen.h"
-#include "server/game_server.h"
-#include "services/net_http.h"
 #include "ui/gsprite_view.h"
 #include "ui/intro_class.h"
 
@@ -69,7 +66,7 @@ int framesIn(double seconds) {
 } // namespace
 
 Driver::Driver(const Options& options)
-    : m_options(withDataDir(options)), m_ownsDataDir(options.dataDir.empty()), m_dataFolder(m_options.dataDir),
+    : m_options(withDataDir(options)), m_ownFolder{options.dataDir.empty() ? m_options.dataDir : ""}, m_start(m_options.dataDir),
       m_host({.dataDir = m_options.dataDir,
               .language = options.language,
               .version = TABBERNOOK_VERSION,
@@ -82,21 +79,11 @@ Driver::Driver(const Options& options)
               .accountsTrouble = [](const auto& trouble) { notices().tell(trouble); }},
              m_journal.host),
       m_shell(createScene) {
-    m_cannotPlay = !openSave(m_dataFolder);
-    if (!m_cannotPlay)
-        m_host.checkAccounts();
+    m_start.open(m_host, options.server);
     seedRandom(options.seed);
     setToday(options.date);
     setAudio(std::make_unique<ListeningAudio>(m_journal.sounds));
     installHost(&m_host);
-    if (options.server.empty() && !m_cannotPlay)
-        startServer();
-    if (m_server && !m_server->setAsideAs().empty())
-        notices().tellServerSetAside(m_server->setAsideAs());
-    if (m_server)
-        NetHttp::getInstance()->setBaseAddress(m_server->address(), m_server->gameHeader());
-    else
-        NetHttp::getInstance()->setBaseAddress(options.server);
     http().setObserver([this](const HttpRequest& request) {
         m_journal.requests.push_back({std::string(request.path()), request.body});
     });
@@ -116,27 +103,18 @@ Driver::~Driver() {
     sheets() = {}; // Those loaded for good hold this run's language and this renderer's textures.
     DataCommon::destroyInstance();
     installHost(nullptr);
-    store().close();
-    m_server.reset();
-    if (std::error_code ignored; m_ownsDataDir)
-        std::filesystem::remove_all(m_options.dataDir, ignored);
 }
 
-// As in the window: a guest plays on without it.
-void Driver::startServer() {
-    const std::string database = m_options.dataDir + "/server.db";
-    try {
-        m_server = std::make_unique<server::GameServer>(server::Options{.database = database, .inGame = true});
-    } catch (const sql::Error& error) {
-        notices().tell(Store::cannotOpen(database, error));
-    }
+Driver::OwnFolder::~OwnFolder() {
+    if (std::error_code ignored; !path.empty())
+        std::filesystem::remove_all(path, ignored);
 }
 
 void Driver::launch() {
     if (m_launched)
         throw Failure("the game is already running");
     m_launched = true;
-    if (m_cannotPlay) {
+    if (!m_start.canPlay()) {
         setDisplayLanguage(DataCommon::getInstance()->m_lang);
         notices().showNext();
     } else {
@@ -170,13 +148,13 @@ void Driver::step() {
     // As in the window, the game stands still under a notice.
     if (notices().shown()) {
         notices().advance();
-        if (m_cannotPlay && !notices().shown())
+        if (!m_start.canPlay() && !notices().shown())
             director().end();
     } else {
         director().frame(FrameSeconds);
     }
     ++m_frames;
-    if (!m_cannotPlay && !store().commit())
+    if (m_start.canPlay() && !store().commit())
         throw Failure(store().error());
     notices().showNext();
     collectMissing();

@@ -3,7 +3,7 @@
 #include "app/app_shell.h"
 #include "engine/calendar.h"
 #include "engine/input.h"
-#include "platform/host/data_folder.h"
+#include "platform/host/game_start.h"
 #include "playtest/scripted_host.h"
 
 #include <functional>
@@ -11,10 +11,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-namespace server {
-class GameServer;
-}
 
 namespace playtest {
 
@@ -93,20 +89,21 @@ public:
     std::function<void()> onFrame;
 
 private:
-    void startServer();
+    // A temporary data folder that this run made, and takes away once the game has let go of it.
+    struct OwnFolder {
+        std::string path;
+        ~OwnFolder();
+    };
 
     Options m_options;
-    bool m_ownsDataDir;
-    DataFolder m_dataFolder;
+    OwnFolder m_ownFolder;
+    GameStart m_start;
     Journal m_journal;
     std::vector<std::string> m_missing;
     ScriptedHost m_host;
-    std::unique_ptr<server::GameServer> m_server;
     AppShell m_shell;
     long long m_frames = 0;
     bool m_launched = false;
-    bool m_cannotPlay = false; // its data folder may not be used, or its save can be neither opened nor made: only the
-                               // notice is shown
 };
 
 } // namespace playtest

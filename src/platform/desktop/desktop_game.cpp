@@ -4,56 +4,28 @@
 #include "core/data_common.h"
 #include "engine/audio.h"
 #include "engine/http.h"
-#include "engine/log.h"
-#include "engine/sql.h"
 #include "engine/store.h"
 #include "engine/text.h"
 #include "platform/host/notices.h"
-#include "services/net_http.h"
 
 #include <chrono>
 #include <thread>
 
 DesktopGame::DesktopGame(const LaunchOptions& options)
-    : m_dataFolder(options.dataDir), m_window(AppShell::WindowTitle, options.fullscreen),
-      m_host({.dataDir = m_dataFolder.path(),
+    : m_start(options.dataDir), m_window(AppShell::WindowTitle, options.fullscreen),
+      m_host({.dataDir = m_start.dataDir(),
               .version = TABBERNOOK_VERSION,
               .showVideo = [this](auto done) { m_video.emplace(std::move(done)); },
               .restart = [this] { leave(Ending::Restart); },
               .accountsTrouble = [](const auto& trouble) { notices().tell(trouble); }}),
       m_shell(createScene) {
-    m_cannotPlay = !openSave(m_dataFolder);
-    if (!m_cannotPlay)
-        m_host.checkAccounts();
-    if (options.server.empty() && !m_cannotPlay)
-        startServer();
-    if (m_server)
-        NetHttp::getInstance()->setBaseAddress(m_server->address(), m_server->gameHeader());
-    else
-        NetHttp::getInstance()->setBaseAddress(options.server); // a stand-alone one answers anyone, and is told no key
+    m_start.open(m_host, options.server);
     setAudio(openSoundDevice());
-}
-
-// A member's upload is not awaited, but this server writes to the player's own disk, so she can be told.
-// A guest has no need of it, and a member's sign-in without it says that the server cannot be reached.
-void DesktopGame::startServer() {
-    const std::string database = m_dataFolder.path() + "/server.db";
-    try {
-        m_server.emplace(server::Options{.database = database, .inGame = true, .onFailure = [](const auto& reason) {
-                                             notices().tell({Store::Trouble::Kind::NotSaved, reason});
-                                         }});
-    } catch (const sql::Error& error) {
-        logWarning("The game's server cannot start: {}", error.what());
-        notices().tell(Store::cannotOpen(database, error));
-        return;
-    }
-    if (!m_server->setAsideAs().empty())
-        notices().tellServerSetAside(m_server->setAsideAs());
 }
 
 DesktopGame::Ending DesktopGame::play() {
     installHost(&m_host);
-    if (m_cannotPlay) {
+    if (!m_start.canPlay()) {
         // Only the notice is shown, in her language, and the game ends once she has read it.
         setDisplayLanguage(DataCommon::getInstance()->m_lang);
         notices().showNext();
@@ -95,7 +67,7 @@ Window::Handlers DesktopGame::windowHandlers() {
     const auto closed = [this] {
         if (NoticeCard* notice = notices().shown())
             notice->dismiss();
-        if (m_cannotPlay) // nothing was launched
+        if (!m_start.canPlay()) // nothing was launched
             director().end();
         else if (!director().ended())
             leave(Ending::Quit);
@@ -113,7 +85,7 @@ void DesktopGame::frame(double seconds) {
     m_window.pollEvents(frontInput(), windowHandlers());
     if (notices().shown()) {
         notices().advance();
-        if (m_cannotPlay && !notices().shown())
+        if (!m_start.canPlay() && !notices().shown())
             director().end();
     } else {
         if (m_video && !m_minimised)
@@ -122,7 +94,7 @@ void DesktopGame::frame(double seconds) {
             m_video.reset();
         director().frame(seconds);
     }
-    if (!m_cannotPlay && !store().commit())
+    if (m_start.canPlay() && !store().commit())
         notices().tell(store().trouble());
     notices().showNext();
 

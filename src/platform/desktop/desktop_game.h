@@ -4,9 +4,8 @@
 #include "engine/store.h"
 #include "platform/desktop/video_card.h"
 #include "platform/desktop/window.h"
-#include "platform/host/data_folder.h"
 #include "platform/host/desktop_host.h"
-#include "server/game_server.h"
+#include "platform/host/game_start.h"
 
 #include <optional>
 
@@ -31,21 +30,18 @@ public:
     Ending play();
 
 private:
-    void startServer();
     void runFrames();
     Window::Handlers windowHandlers();
     Input& frontInput();
     void frame(double seconds);
     void leave(Ending ending);
 
-    DataFolder m_dataFolder;
+    GameStart m_start;
     Window m_window;
     DesktopHost m_host;
-    std::optional<server::GameServer> m_server;
     AppShell m_shell;
     std::optional<VideoCard> m_video;
     DrawList m_drawList;
     Ending m_ending = Ending::Quit;
     bool m_minimised = false;
-    bool m_cannotPlay = false; // its data folder may not be used, or its save can be neither opened nor made
 };

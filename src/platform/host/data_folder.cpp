@@ -11,8 +11,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -25,7 +27,7 @@ constexpr int Unwritable[] = {EACCES, EPERM, EROFS, ENOSPC, EDQUOT};
 struct HoldPlace {
     const char* name;
     int flags;
-    int otherwise = 0; // how it is opened when it may not be opened so
+    std::optional<int> otherwise{}; // how it is opened when it may not be opened so (O_RDONLY is 0)
 };
 constexpr const char* SaveFile = "save.db";
 constexpr HoldPlace HoldPlaces[] = {
@@ -52,10 +54,14 @@ int openPlace(const std::string& folder, const char* name, int flags) {
     return open((folder + "/" + name).c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
 }
 
-bool sameFile(int first, int second) {
-    struct stat one = {};
-    struct stat other = {};
-    return fstat(first, &one) == 0 && fstat(second, &other) == 0 && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+// Whether another descriptor is of the same file as this one.
+auto isFileOf(int opened) {
+    struct stat file = {};
+    const bool known = fstat(opened, &file) == 0;
+    return [known, file](int other) {
+        struct stat its = {};
+        return known && fstat(other, &its) == 0 && its.st_dev == file.st_dev && its.st_ino == file.st_ino;
+    };
 }
 
 bool isGamesOwn(const std::string& name);
@@ -114,7 +120,7 @@ DataFolder::DataFolder(const std::string& path) : m_path(path.empty() ? defaultP
         int flags = place.flags;
         int opened = openPlace(m_path, place.name, flags);
         if (opened < 0 && place.otherwise && passable(errno, flags))
-            opened = openPlace(m_path, place.name, flags = place.otherwise);
+            opened = openPlace(m_path, place.name, flags = *place.otherwise);
         if (opened < 0 && !passable(errno, flags))
             unusable = errno;
         if (opened >= 0 && !hold(opened)) {
@@ -124,7 +130,7 @@ DataFolder::DataFolder(const std::string& path) : m_path(path.empty() ? defaultP
             return;
         }
     }
-    if (!m_holds.empty())
+    if (std::ranges::any_of(m_places, &Place::held))
         return;
     if (error || unusable) {
         logWarning("The data folder {} cannot be made or opened: {}", m_path, error ? error.message() : std::strerror(unusable));
@@ -137,15 +143,16 @@ DataFolder::DataFolder(const std::string& path) : m_path(path.empty() ? defaultP
 }
 
 DataFolder::~DataFolder() {
-    giveWay();
+    for (const Place& place : m_places)
+        close(place.opened);
 }
 
 bool DataFolder::holdSave() {
     const int opened = openPlace(m_path, SaveFile, O_RDONLY);
     if (opened < 0)
         return true;
-    if (std::ranges::any_of(m_holds, [opened](int held) { return sameFile(held, opened); })) {
-        close(opened);
+    if (std::ranges::any_of(m_places, isFileOf(opened), &Place::opened)) { // held already, and now open twice
+        m_places.push_back({opened, false});
         return true;
     }
     if (hold(opened))
@@ -159,17 +166,14 @@ bool DataFolder::holdSave() {
 // A place that cannot be locked at all, as a file open only for reading may not be on some network folders, holds
 // nothing and stands in nobody's way.
 bool DataFolder::hold(int opened) {
-    if (flock(opened, LOCK_EX | LOCK_NB) == 0) {
-        m_holds.push_back(opened);
-        return true;
-    }
-    const bool taken = errno == EWOULDBLOCK;
-    close(opened);
+    const bool held = flock(opened, LOCK_EX | LOCK_NB) == 0;
+    const bool taken = !held && errno == EWOULDBLOCK;
+    m_places.push_back({opened, held});
     return !taken;
 }
 
 void DataFolder::giveWay() {
-    for (int held : m_holds)
-        close(held);
-    m_holds.clear();
+    for (Place& place : m_places)
+        if (std::exchange(place.held, false))
+            flock(place.opened, LOCK_UN);
 }

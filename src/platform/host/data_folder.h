@@ -23,11 +23,18 @@ public:
     bool holdSave();
 
 private:
-    // Takes the hold on a file or folder that is open; false when another copy has it.
+    // Keeps a file or folder that has opened, and holds it where it can be held; false when another copy has it.
     bool hold(int opened);
+    // Lets go of every hold, and keeps the places open until the folder is given up.
     void giveWay();
 
     std::string m_path;
     Store::Trouble m_refusal;
-    std::vector<int> m_holds; // every place that opened, each locked
+    struct Place {
+        int opened;
+        bool held; // locked, as it may not be
+    };
+    // Every place that opened. None is closed before the folder is given up: closing any descriptor of a file drops
+    // every lock that this process has on it, SQLite's own among them.
+    std::vector<Place> m_places;
 };

@@ -1,7 +1,5 @@
 #include "platform/host/notices.h"
 
-#include "platform/host/data_folder.h"
-
 #include <algorithm>
 
 void Notices::tell(Store::Trouble trouble) {
@@ -39,23 +37,4 @@ void Notices::clear() {
 Notices& notices() {
     static Notices instance;
     return instance;
-}
-
-bool openSave(DataFolder& folder) {
-    if (folder.refusal().kind != Store::Trouble::Kind::None) {
-        notices().tell(folder.refusal());
-        return false;
-    }
-    const Store::Opened opened = store().open(folder.path() + "/save.db");
-    if (opened != Store::Opened::Failed && !folder.holdSave()) {
-        store().close();
-        notices().tell(folder.refusal());
-        return false;
-    }
-    switch (opened) {
-    case Store::Opened::Ok: return true;
-    case Store::Opened::SetAside: notices().tell(store().trouble()); return true;
-    case Store::Opened::Failed: notices().tell(store().trouble()); return false;
-    }
-    return false;
 }

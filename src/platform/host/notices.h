@@ -31,8 +31,3 @@ private:
 };
 
 Notices& notices();
-
-class DataFolder;
-// Opens the save in the data folder and holds it, and tells the player of whatever stood in the way. False when the
-// game cannot go on.
-bool openSave(DataFolder& folder);
