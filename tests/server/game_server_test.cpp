@@ -177,11 +177,13 @@ TEST_F(Online, ABadRequestIsRefusedAndChangesNothing) {
     // length twice is that length. The member is named in the address as well, so that a body read as nothing would
     // still sign her in.
     const auto signInSaying = [this](const std::string& lengths, const char* who) {
+        // An answer that the server's deadline for the connection forced, rather than the lengths, would come later.
+        const Clock::time_point deadline = Clock::now() + server::RequestDeadline;
         const Stalling client(port(), "POST /api/loginFirst?uid="s + who +
                                           " HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                                           "Content-Length: " +
                                           lengths + "\r\n\r\nuid=" + who);
-        return client.received(Clock::now() + 2s).substr(0, 13);
+        return client.received(deadline).substr(0, 13);
     };
     for (const char* lengths : {"7\r\nContent-Length: 5", "5\r\nContent-Length: 7", "7, 3", "+7", "-7", "0x7", "7 7", "7.0", "",
                                 ",7", ", 7", " ,7", ",7, 7", "7\r\nContent-Length: ,7"})
@@ -394,6 +396,7 @@ TEST_F(Online, PlainHttpStaysOnThisMachine) {
 
 TEST_F(Online, AServerThatMisbehavesOrIsDownChangesNoRecord) {
     const std::string savedGame = R"({"MLevel": "1"})";
+    constexpr auto Slow = 400ms;
     std::atomic<int> fault = 0;
     httplib::Server faulty;
     faulty.Post(".*", [&](const httplib::Request&, httplib::Response& response) {
@@ -402,17 +405,20 @@ TEST_F(Online, AServerThatMisbehavesOrIsDownChangesNoRecord) {
         case 0: response.status = 500; break;
         case 1: response.body = "\xff<html>"; break;
         case 2: response.body += std::string(2'000, ' '); break;
-        case 3: std::this_thread::sleep_for(400ms); break;
+        case 3: std::this_thread::sleep_for(Slow); break;
         }
     });
     net.setBaseAddress("http://127.0.0.1:" + std::to_string(faulty.bind_to_any_port("127.0.0.1")));
     std::thread listening([&] { faulty.listen_after_bind(); });
-    http().setTransport(networkTransport({.timeout = 100ms, .maxReplyBytes = 1'000}));
 
     playWholeGame(data());
     mom().m_stuRankTop[0].name = "first";
     const auto before = snapshot(data());
     for (; fault < 5; ++fault) {
+        // Only the slow server runs out the client's time, which its answer can never beat; the others are heard out,
+        // however busy the machine, so that each is refused for what it says.
+        const auto patience = fault == 3 ? Slow / 4 : HttpLimits{}.timeout;
+        http().setTransport(networkTransport({.timeout = patience, .maxReplyBytes = 1'000}));
         if (fault == 4) {
             faulty.stop();
             listening.join();
