@@ -367,13 +367,15 @@ TEST_F(Online, ABurstOfStallingClientsHoldsUpNoOne) {
                 std::deque<Stalling> stalling;
                 for (int n = 0; n < burst; ++n)
                     stalling.emplace_back(port(), "");
-                const int status = request().status;
+                const HttpResponse reply = request();
                 const auto dropped =
                     std::ranges::count_if(stalling, [](const Stalling& client) { return client.droppedBy(Clock::now()); });
-                EXPECT_TRUE(status == 200 && dropped == 0)
-                    << (https ? "HTTPS, " : "HTTP, ") << burst << " stalling, trial " << trial + 1 << ": "
-                    << (status == 200 ? "answered once " + std::to_string(dropped) + " of them had been dropped" : "no answer");
-                if (status != 200 || dropped > 0)
+                const bool heldUp = reply.status != 200 || dropped > 0;
+                EXPECT_FALSE(heldUp) << (https ? "HTTPS, " : "HTTP, ") << burst << " stalling, trial " << trial + 1 << ": "
+                                     << (reply.status == 0 ? "no answer, " + reply.error
+                                                           : "status " + std::to_string(reply.status) + " once " +
+                                                                 std::to_string(dropped) + " of them had been dropped");
+                if (heldUp)
                     break;
             }
         }
