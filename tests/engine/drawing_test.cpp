@@ -4,9 +4,7 @@
 #include "engine/missing.h"
 #include "engine/renderer.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -178,23 +176,23 @@ TEST_F(Drawing, AFrameComesInTheVariantOfTheLanguage) {
     EXPECT_EQ(pixel({50, 25}), Blue);
 }
 
-// Over a budget of one page, a page drawn in every frame would evict any other that was not kept.
+// Over a budget of one page, a page drawn in every frame would evict any other that was not kept. The workers are
+// awaited between frames, so that a few frames are enough however slow the machine.
 TEST_F(Drawing, AKeptPictureIsDecodedAheadAndStaysUntilItsSheetIsUnloaded) {
+    constexpr int Frames = 5;
     loadOtherPage();
     const FramePtr red = sheets().frame("red.png");
     sheets().keepFrames("red");
-    Renderer roomy(red->picture->bytes());
+    Textures roomy({renderer.sdl(), [](SDL_Renderer*) {}}, red->picture->bytes());
     scene->addSprite({.frame = "other.png"});
     const auto drawOther = [&] {
         DrawList list;
         director().draw(list);
-        for (int frame = 0; frame < 100 && !Textures::of(*red->picture); ++frame) {
-            roomy.draw(list);
-            roomy.present();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int frame = 0; frame < Frames; ++frame) {
+            roomy.prepare(list);
+            roomy.tidy();
+            roomy.finishDecoding();
         }
-        roomy.draw(list);
-        roomy.present();
     };
     drawOther();
     EXPECT_TRUE(Textures::of(*red->picture)) << "decoded without being drawn, and not evicted for the page that is";
@@ -204,25 +202,26 @@ TEST_F(Drawing, AKeptPictureIsDecodedAheadAndStaysUntilItsSheetIsUnloaded) {
     sheets().unload("res/other.plist");
 }
 
-// Between the two frames nothing works ahead, so only the first frame's wait can have readied what fades in.
+// Between the two frames nothing works ahead, so only the first frame's wait can have readied what fades in. The
+// workers are awaited in between, however slow the machine.
 TEST_F(Drawing, WhatIsOnTheStageUnseenIsDecodedWhileTheFirstFrameWaits) {
     loadOtherPage();
     scene->addSprite({.frame = "red.png"});
     const SpritePtr fading = scene->addSprite({.frame = "other.png", .at = {200, 0}, .opacity = 0});
-    const auto draw = [&] {
+    Textures textures({renderer.sdl(), [](SDL_Renderer*) {}}, Renderer::DefaultBudgetBytes);
+    const auto prepare = [&] {
         DrawList list;
         director().draw(list);
-        renderer.draw(list);
+        textures.prepare(list);
     };
     const int awaited = costs().picturesAwaited;
-    draw();
+    prepare();
     EXPECT_EQ(costs().picturesAwaited, awaited + 1) << "the first frame waits for what it shows";
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    textures.finishDecoding();
     fading->setOpacity(Opaque);
-    draw();
+    prepare();
     EXPECT_EQ(costs().picturesAwaited, awaited + 1) << "what fades in was decoded meanwhile";
-    EXPECT_EQ(renderer.pixelAt({250, 25}), Red);
-    renderer.present();
+    EXPECT_EQ(pixel({250, 25}), Red);
     sheets().unload("res/other.plist");
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/server_record.h"
 #include "server/api.h"
+#include "server/listener.h"
 #include "server/members.h"
 #include "services/json.h"
 #include "services/net_http.h"
@@ -43,13 +44,16 @@ public:
 
     void drip(const std::string& bytes) const { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT); }
 
-    /// Whether the server has closed the connection by then.
+    /// Whether the server has closed the connection by then, with a last word or without.
     bool droppedBy(Clock::time_point deadline) const {
-        pollfd waiting{.fd = m_socket, .events = POLLIN, .revents = 0};
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        poll(&waiting, 1, static_cast<int>(std::max<std::int64_t>(0, left.count())));
-        char byte = 0;
-        return recv(m_socket, &byte, 1, MSG_DONTWAIT) == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        char buffer[512];
+        for (pollfd waiting{.fd = m_socket, .events = POLLIN, .revents = 0};
+             poll(&waiting, 1, millisecondsUntil(deadline)) > 0;) {
+            const ssize_t got = recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                return true;
+        }
+        return false;
     }
 
     /// What the server sent until it closed the connection, or until then.
@@ -57,8 +61,7 @@ public:
         std::string bytes;
         char buffer[512];
         for (pollfd waiting{.fd = m_socket, .events = POLLIN, .revents = 0};
-             poll(&waiting, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count())) >
-             0;) {
+             poll(&waiting, 1, millisecondsUntil(deadline)) > 0;) {
             const ssize_t got = recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT);
             if (got <= 0)
                 break;
@@ -68,6 +71,11 @@ public:
     }
 
 private:
+    static int millisecondsUntil(Clock::time_point deadline) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        return static_cast<int>(std::max<std::int64_t>(0, left));
+    }
+
     int m_socket;
 };
 
@@ -169,11 +177,13 @@ TEST_F(Online, ABadRequestIsRefusedAndChangesNothing) {
     // length twice is that length. The member is named in the address as well, so that a body read as nothing would
     // still sign her in.
     const auto signInSaying = [this](const std::string& lengths, const char* who) {
+        // An answer that the server's deadline for the connection forced, rather than the lengths, would come later.
+        const Clock::time_point deadline = Clock::now() + server::RequestDeadline;
         const Stalling client(port(), "POST /api/loginFirst?uid="s + who +
                                           " HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                                           "Content-Length: " +
                                           lengths + "\r\n\r\nuid=" + who);
-        return client.received(Clock::now() + 2s).substr(0, 13);
+        return client.received(deadline).substr(0, 13);
     };
     for (const char* lengths : {"7\r\nContent-Length: 5", "5\r\nContent-Length: 7", "7, 3", "+7", "-7", "0x7", "7 7", "7.0", "",
                                 ",7", ", 7", " ,7", ",7, 7", "7\r\nContent-Length: ,7"})
@@ -295,8 +305,13 @@ TEST_F(Online, HttpsNeedsATrustedCertificateForTheRightHost) {
     EXPECT_FALSE(signIn("mom"));
 }
 
-// Fifty connections that say nothing and fifty that drip a byte every half second, over HTTP and over HTTPS.
+// Fifty connections that say nothing and fifty that drip a byte every half second, over HTTP and over HTTPS. A request
+// that waited for a worker held by one of them would be answered only after the server had dropped it at its deadline;
+// a deadline that each dripped byte put off would never drop those that drip.
 TEST_F(Online, StallingClientsHoldUpNoOneAndAreDroppedInAFewSeconds) {
+    constexpr auto DripEvery = 500ms;
+    // Well past the deadline, however busy the machine; those that drip go on dripping until then.
+    constexpr auto Patience = 3 * server::RequestDeadline;
     const auto [certificate, key] = makeCertificate();
     for (const bool https : {false, true}) {
         if (https)
@@ -313,55 +328,56 @@ TEST_F(Online, StallingClientsHoldUpNoOneAndAreDroppedInAFewSeconds) {
             stalling.emplace_back(port(), n % 2 == 0 ? "" : opening);
         std::atomic<bool> done = false;
         std::thread dripping([&] {
-            for (int round = 0; round < 16 && !done; ++round) {
-                std::this_thread::sleep_for(500ms);
+            for (; !done && Clock::now() < opened + Patience + DripEvery; std::this_thread::sleep_for(DripEvery))
                 for (std::size_t n = 1; n < stalling.size(); n += 2)
                     stalling[n].drip(drop);
-            }
         });
 
-        const HttpTransport transport = networkTransport({.timeout = 10s, .trustedCertificates = https ? certificate : ""});
-        Clock::duration slowest{};
+        const HttpTransport transport = networkTransport({.timeout = Patience, .trustedCertificates = https ? certificate : ""});
+        // Spread over a round of drips, and all long before the deadline.
         for (int request = 0; request < 5; ++request) {
-            const Clock::time_point sent = Clock::now();
             EXPECT_EQ(transport({gameServer->address() + "/api/loginFirst", "uid=mom"}, false).status, 200) << https;
-            slowest = std::max(slowest, Clock::now() - sent);
-            std::this_thread::sleep_for(400ms);
+            const auto dropped =
+                std::ranges::count_if(stalling, [](const Stalling& client) { return client.droppedBy(Clock::now()); });
+            EXPECT_EQ(dropped, 0) << https << " answered only once some of them had been dropped";
+            std::this_thread::sleep_for(DripEvery / 5);
         }
-        EXPECT_LT(slowest, 1s) << https << " " << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count();
         for (std::size_t n = 0; n < stalling.size(); ++n)
-            EXPECT_TRUE(stalling[n].droppedBy(opened + 5s)) << https << " " << n;
+            EXPECT_TRUE(stalling[n].droppedBy(opened + Patience)) << https << " " << n;
         done = true;
         dripping.join();
     }
 }
 
 // Each time on a fresh server with one idle worker, as after its first request: a burst of stalling connections must
-// each find a worker of its own, and the next request too.
+// each find a worker of its own, and the next request too. One that queued behind them would be answered only after
+// the server had dropped one of them at its deadline, seconds later, however fast or slow the machine.
 TEST_F(Online, ABurstOfStallingClientsHoldsUpNoOne) {
     const auto [certificate, key] = makeCertificate();
     constexpr int Trials = 20;
     for (const bool https : {false, true}) {
-        const HttpTransport transport = networkTransport({.timeout = 1s, .trustedCertificates = https ? certificate : ""});
+        // Long enough for a request that was held up to come back all the same, and tell how.
+        const HttpTransport transport =
+            networkTransport({.timeout = 3 * server::RequestDeadline, .trustedCertificates = https ? certificate : ""});
         const auto request = [&] { return transport({gameServer->address() + "/api/loginFirst", "uid=mom"}, false); };
         for (const int burst : {5, 50}) {
-            int late = 0;
-            Clock::duration slowest{};
             for (int trial = 0; trial < Trials; ++trial) {
                 start(https ? server::Options{.certificate = certificate, .key = key} : server::Options{});
                 ASSERT_EQ(request().status, 200);
                 std::deque<Stalling> stalling;
                 for (int n = 0; n < burst; ++n)
                     stalling.emplace_back(port(), "");
-                const Clock::time_point sent = Clock::now();
-                const int status = request().status;
-                const Clock::duration took = Clock::now() - sent;
-                slowest = std::max(slowest, took);
-                late += status != 200 || took >= 200ms;
+                const HttpResponse reply = request();
+                const auto dropped =
+                    std::ranges::count_if(stalling, [](const Stalling& client) { return client.droppedBy(Clock::now()); });
+                const bool heldUp = reply.status != 200 || dropped > 0;
+                EXPECT_FALSE(heldUp) << (https ? "HTTPS, " : "HTTP, ") << burst << " stalling, trial " << trial + 1 << ": "
+                                     << (reply.status == 0 ? "no answer, " + reply.error
+                                                           : "status " + std::to_string(reply.status) + " once " +
+                                                                 std::to_string(dropped) + " of them had been dropped");
+                if (heldUp)
+                    break;
             }
-            EXPECT_EQ(late, 0) << (https ? "HTTPS, " : "HTTP, ") << burst << " stalling: " << late << " of " << Trials
-                               << " late, the slowest after "
-                               << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
         }
     }
 }
@@ -382,6 +398,7 @@ TEST_F(Online, PlainHttpStaysOnThisMachine) {
 
 TEST_F(Online, AServerThatMisbehavesOrIsDownChangesNoRecord) {
     const std::string savedGame = R"({"MLevel": "1"})";
+    constexpr auto Slow = 400ms;
     std::atomic<int> fault = 0;
     httplib::Server faulty;
     faulty.Post(".*", [&](const httplib::Request&, httplib::Response& response) {
@@ -390,17 +407,20 @@ TEST_F(Online, AServerThatMisbehavesOrIsDownChangesNoRecord) {
         case 0: response.status = 500; break;
         case 1: response.body = "\xff<html>"; break;
         case 2: response.body += std::string(2'000, ' '); break;
-        case 3: std::this_thread::sleep_for(400ms); break;
+        case 3: std::this_thread::sleep_for(Slow); break;
         }
     });
     net.setBaseAddress("http://127.0.0.1:" + std::to_string(faulty.bind_to_any_port("127.0.0.1")));
     std::thread listening([&] { faulty.listen_after_bind(); });
-    http().setTransport(networkTransport({.timeout = 100ms, .maxReplyBytes = 1'000}));
 
     playWholeGame(data());
     mom().m_stuRankTop[0].name = "first";
     const auto before = snapshot(data());
     for (; fault < 5; ++fault) {
+        // Only the slow server runs out the client's time, which its answer can never beat; the others are heard out,
+        // however busy the machine, so that each is refused for what it says.
+        const auto patience = fault == 3 ? Slow / 4 : HttpLimits{}.timeout;
+        http().setTransport(networkTransport({.timeout = patience, .maxReplyBytes = 1'000}));
         if (fault == 4) {
             faulty.stop();
             listening.join();

@@ -37,11 +37,14 @@ int effectsPlaying() {
     return Mix_Playing(-1) - Mix_Playing(MusicChannel);
 }
 
+// However busy the machine, the device's thread gets there long before this; only a fault keeps it waiting so long.
 bool eventually(const std::function<bool()>& done) {
-    for (int tries = 0; tries < 500; ++tries, std::this_thread::sleep_for(std::chrono::milliseconds(10)))
-        if (done())
-            return true;
-    return false;
+    constexpr auto Patience = std::chrono::seconds(60);
+    for (const auto deadline = std::chrono::steady_clock::now() + Patience; !done();
+         std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+    return true;
 }
 
 // The device does its work on a thread of its own, in order: a new volume shows that what came before it is done.
